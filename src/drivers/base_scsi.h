@@ -10,6 +10,8 @@
 #include "drivers/capabilities.h"
 #include "drivers/error_index.h"
 #include "drivers/feature_code_list.h"
+#include "drivers/page_assembler.h"
+#include "drivers/page_ring.h"
 #include "drivers/scanner_lock.h"
 #include "drivers/transport/scsi_bus.h"
 #include "drivers/window_data.h"
@@ -25,8 +27,12 @@ namespace zyv {
 // Where the feeder is within a sheet.
 enum class FeederState { Unknown = -1, Idle = 0, Simplex = 1, DuplexFront = 2, DuplexBack = 3 };
 
-// The scanner's own record about one side.
-using ScanResult = std::array<std::uint8_t, 247>;
+// One read of a side. Without `side` it follows the feeder state.
+struct SideRequest {
+    std::uint16_t resolution = 0;
+    std::optional<Side> side;
+    std::uint16_t qualifierAddend = 0;
+};
 
 // In pixels.
 struct ClipBox {
@@ -170,6 +176,9 @@ public:
     int WaitForPrefetchThread() override;
     int StopPrefetchThread() override;
     static bool OnPrefetchThread();
+    // With the thread parked: releases every side that a scanner with host buffer management still holds,
+    // and answers how many that were. The rest of the ring's state is ThePageRing()'s.
+    int ReleaseScannerSides();
 
     std::string m_strVendor;  // the entries of the driver's lists that the search matched
     std::string m_strProduct;
@@ -191,6 +200,23 @@ protected:
 private:
     // The page road's share of a write to field::kScanBatch, with the prefetch thread parked.
     [[nodiscard]] int ResetPageRoad();
+
+    // The two ways of FetchPage; both leave the side in hID.
+    [[nodiscard]] int FetchPageNow(const SideRequest& request);
+    [[nodiscard]] int FetchPrefetchedPage();
+    [[nodiscard]] int TakePrefetchedPage();
+
+    // On the prefetch thread.
+    void PrefetchLoop() noexcept;
+    PageRing::ReadOutcome ReadAhead(const PageRing::ReadOrder& order);
+
+    // On whichever thread has the scanner.
+    [[nodiscard]] int ReadPageImage(const SideRequest& request, AssembledSide& side);
+    [[nodiscard]] int PrepareNextSide();
+    [[nodiscard]] int ReadBlocks(std::uint16_t qualifier);
+    [[nodiscard]] int EndBlocks(std::uint32_t condition, std::uint32_t lastReceived);
+
+    PageAssembler m_assembler;
 
     std::atomic<FeederState> m_feederState = FeederState::Unknown;
 };

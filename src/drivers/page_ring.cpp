@@ -16,8 +16,6 @@ constexpr int kFeederStops[] = {
     status::kPausedByUser, status::kAdfTimeout,    status::kMisfeed,
 };
 
-int SidesPerSheet(const QMDSpec& record) { return record.bScanDuplex ? 2 : 1; }
-
 }  // namespace
 
 bool IsFeederStop(int status) { return std::ranges::find(kFeederStops, status) != std::end(kFeederStops); }

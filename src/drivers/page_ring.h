@@ -20,7 +20,7 @@
 namespace zyv {
 
 // The scanner's result record of one side, as SaveScanResult and RestoreScanResult move it.
-using ScanResultBytes = std::array<std::uint8_t, 247>;
+using ScanResult = std::array<std::uint8_t, 247>;
 // The start of the window data: the header and most of the front descriptor.
 using PrefetchWindow = std::array<std::uint8_t, 88>;
 
@@ -29,11 +29,12 @@ struct PageRingSlot {
     int status = 0;
     host::StoredImage image;
     bool multifeed = false;
-    std::uint32_t size = 0;
     std::uint32_t bitsPerSample = 1;
     std::uint32_t samplesPerPixel = 1;
-    ScanResultBytes scanResult{};
+    ScanResult scanResult{};
 };
+
+inline int SidesPerSheet(const QMDSpec& record) { return record.bScanDuplex ? 2 : 1; }
 
 // Whether the status ends the feed, so that the scanner reads no further sheet by itself.
 bool IsFeederStop(int status);

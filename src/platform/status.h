@@ -33,7 +33,9 @@ constexpr int kWrongParameterSize = -32506;
 constexpr int kModuleNotFound = -32255;
 
 // Scan set-up and the road of a page.
+constexpr int kScanResultLost = 1;  // the side itself was read
 constexpr int kTimeout = -28;
+constexpr int kPageSizeUnknown = -49;
 constexpr int kResolutionNotSupported = -67;
 constexpr int kColourModeChanged = -73;
 constexpr int kDuplexChanged = -82;
