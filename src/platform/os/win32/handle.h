@@ -1,4 +1,4 @@
-// The owner of a kernel object's handle.
+// The owners of a kernel object's handle and of memory that the system allocated.
 #pragma once
 
 #include <windows.h>
@@ -11,5 +11,10 @@ struct HandleCloser {
     void operator()(HANDLE handle) const { CloseHandle(handle); }
 };
 using Handle = std::unique_ptr<void, HandleCloser>;
+
+struct LocalFreer {
+    void operator()(HLOCAL memory) const { LocalFree(memory); }
+};
+using LocalMemory = std::unique_ptr<void, LocalFreer>;
 
 }  // namespace zyv::os

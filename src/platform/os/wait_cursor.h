@@ -1,0 +1,17 @@
+// Shows the wait cursor for as long as it lives.
+#pragma once
+
+namespace zyv::os {
+
+class WaitCursor {
+public:
+    WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+    ~WaitCursor();
+
+private:
+    void* m_previous = nullptr;
+};
+
+}  // namespace zyv::os
