@@ -22,10 +22,15 @@ constexpr SenseData kWithheldSense = SenseData::CommandTimeout();
 
 template <class T>
 BaseSCSI<T>::BaseSCSI(QMDSpec* record)
-    : T(record), m_bus(*record), m_dwReadBlockSize(m_bus.HasPortDriver() ? kPortReadBlockSize : kReadBlockSize) {}
+    : T(record),
+      m_bus(*record),
+      m_dwReadBlockSize(m_bus.HasPortDriver() ? kPortReadBlockSize : kReadBlockSize) {}
 
 template <class T>
 BaseSCSI<T>::~BaseSCSI() {
+    // Terminating has stopped the thread already. This is for an owner that has not: a parked thread
+    // must not outlive the driver that it reads through.
+    std::ignore = BaseSCSI::StopPrefetchThread();
     ReleaseSti();
 }
 

@@ -8,10 +8,10 @@ namespace {
 using enum Capability;
 
 // Every other id is a flag.
-constexpr Capability kWords[] = {PolarRotation,      Clip,         ColorDropout,        Jpeg,
-                                 JpegYuv,            Endorser,     FormatStringMax,     Duplex,
-                                 MultifeedSensors,   OffsetCount1, OffsetCount2,        OffsetCount3,
-                                 OffsetCount4,       AdfTimeout,   SleepTimeoutMaximum, MaxDocumentLength,
+constexpr Capability kWords[] = {PolarRotation,     Clip,         ColorDropout,        Jpeg,
+                                 JpegYuv,           Endorser,     FormatStringMax,     Duplex,
+                                 MultifeedSensors,  OffsetCount1, OffsetCount2,        OffsetCount3,
+                                 OffsetCount4,      AdfTimeout,   SleepTimeoutMaximum, MaxDocumentLength,
                                  AdfElevatorMaximum};
 constexpr Capability kBytes[] = {RaggedEdgeSizeMin, RaggedEdgeSizeMax, CharMaxSizeCode,
                                  CharMaxSpacing,    VirtualImprinters, ImageProcessingLevel};

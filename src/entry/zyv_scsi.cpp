@@ -32,7 +32,7 @@ int Guarded(Operation operation) noexcept {
 }
 
 int Run(BaseQMD& source, QMDHandler handler, const HostCall& call) {
-    return Guarded([&] { return (source.*handler)(call); });
+    return source.Conclude(Guarded([&] { return (source.*handler)(call); }));
 }
 
 QMDSpec* ValidateModuleHandle(void* block) {
@@ -103,7 +103,7 @@ int SelectSource(void* block, const HostCall& call) {
     if (!host::Verify(record->lpBaseQmd != nullptr, kUnit, "pZyvSCSIExt")) return status::kInvalidHandle;
 
     std::string detected;
-    if (const int result = DetectScanner(*record->lpBaseQmd, detected)) {
+    if (const int result = record->lpBaseQmd->Conclude(DetectScanner(*record->lpBaseQmd, detected))) {
         return result == status::kModuleNotFound ? result : status::kDetectionFailed;
     }
     const std::string_view name = BindMatchingSource(*record, detected);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "framework/messages.h"
 #include "framework/record.h"
@@ -56,6 +57,11 @@ public:
     // caller must then leave the scanner, and everything that the thread uses, alone.
     [[nodiscard]] virtual int WaitForPrefetchThread() { return status::kOk; }
     [[nodiscard]] virtual int StopPrefetchThread() { return status::kOk; }
+    // Ends a handler: one that could not send a command for that reason has timed out, whatever it made
+    // of the failure.
+    [[nodiscard]] int Conclude(int result) {
+        return std::exchange(m_bCommandWithheld, false) ? status::kTimeout : result;
+    }
 
     [[nodiscard]] virtual int DefineModuleTable();
     [[nodiscard]] int LoadModuleInfo();
@@ -100,6 +106,8 @@ protected:
     // Owned by the driver that sets them.
     const LockList* m_pLockList = nullptr;
     const LockList* m_pUnlockList = nullptr;
+
+    bool m_bCommandWithheld = false;  // the host's thread's alone
 
 private:
     using HandlerMap = std::map<std::uint32_t, QMDHandler>;

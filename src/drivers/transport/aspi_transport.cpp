@@ -73,7 +73,9 @@ static_assert(sizeof(void*) != 4 ||
                offsetof(ExecuteRequest, cdb) == 48 && sizeof(ExecuteRequest) == 130));
 
 constexpr std::uint8_t FlagsOf(Direction direction) {
-    return kFlagEventNotify | (direction == Direction::In ? kFlagIn : direction == Direction::Out ? kFlagOut : 0);
+    return kFlagEventNotify | (direction == Direction::In    ? kFlagIn
+                               : direction == Direction::Out ? kFlagOut
+                                                             : 0);
 }
 
 }  // namespace
@@ -95,7 +97,9 @@ std::unique_ptr<AspiTransport> AspiTransport::Open() {
 }
 
 AspiTransport::AspiTransport(os::Library library, GetSupportInfo* getSupportInfo, SendCommand* sendCommand)
-    : m_library(std::move(library)), m_pfnGetASPI32SupportInfo(getSupportInfo), m_pfnSendASPI32Command(sendCommand) {}
+    : m_library(std::move(library)),
+      m_pfnGetASPI32SupportInfo(getSupportInfo),
+      m_pfnSendASPI32Command(sendCommand) {}
 
 int AspiTransport::AdapterCount() { return static_cast<std::uint8_t>(m_pfnGetASPI32SupportInfo()); }
 
@@ -112,7 +116,8 @@ bool AspiTransport::RescanBus(std::uint8_t adapter) {
     return m_pfnSendASPI32Command(&request) == kComplete;
 }
 
-bool AspiTransport::Execute(const ScsiAddress& address, ConstBytes cdb, const DataPhase& data, SenseData& sense) {
+bool AspiTransport::Execute(const ScsiAddress& address, ConstBytes cdb, const DataPhase& data,
+                            SenseData& sense) {
     std::uint8_t status = Send(address, cdb, data, sense);
     if (status == kBusy) {
         os::TheClock().Sleep(kBusyPause);
@@ -144,7 +149,8 @@ std::uint8_t AspiTransport::Send(const ScsiAddress& address, ConstBytes cdb, con
 
     if (request.adapterStatus == kPhaseSequenceFailure && request.targetStatus == kGood) {
         sense.SetUnitAttention();
-    } else if (sense.Key() != 0 && request.adapterStatus == kGood && request.targetStatus == kCheckCondition) {
+    } else if (sense.Key() != 0 && request.adapterStatus == kGood &&
+               request.targetStatus == kCheckCondition) {
         os::TheClock().Sleep(kCheckConditionPause);
     }
     return kError;

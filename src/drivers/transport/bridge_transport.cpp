@@ -37,7 +37,8 @@ bool BridgeTransport::Execute(int unit, ConstBytes cdb, const DataPhase& data, S
                                      data.length, data.direction == Direction::In ? kToHost : kToDevice)) {
         return true;
     }
-    if (m_record.pfnUsbGetLastSenseInfo) m_record.pfnUsbGetLastSenseInfo(handle, sense.bytes.data(), kSenseLength);
+    if (m_record.pfnUsbGetLastSenseInfo)
+        m_record.pfnUsbGetLastSenseInfo(handle, sense.bytes.data(), kSenseLength);
     return false;
 }
 

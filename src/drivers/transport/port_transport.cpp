@@ -46,8 +46,9 @@ constexpr std::uint16_t kRequestLength = offsetof(PortRequest, sense) + 52;
 
 static_assert(offsetof(PortRequest, status) == 7 && offsetof(PortRequest, target) == 10 &&
               offsetof(PortRequest, cdbLength) == 14 && offsetof(PortRequest, data) == 28);
-static_assert(sizeof(void*) != 4 || (offsetof(PortRequest, senseAddress) == 32 && offsetof(PortRequest, cdb) == 52 &&
-                                     kRequestLength == 120 && sizeof(PortRequest) == 132));
+static_assert(sizeof(void*) != 4 ||
+              (offsetof(PortRequest, senseAddress) == 32 && offsetof(PortRequest, cdb) == 52 &&
+               kRequestLength == 120 && sizeof(PortRequest) == 132));
 
 constexpr std::uint32_t FlagOf(Direction direction) {
     return direction == Direction::In ? kDataIn : direction == Direction::Out ? kDataOut : 0;
@@ -66,7 +67,8 @@ std::optional<int> PortTransport::AdapterCount() {
     return count;
 }
 
-bool PortTransport::Execute(const ScsiAddress& address, ConstBytes cdb, const DataPhase& data, SenseData& sense) {
+bool PortTransport::Execute(const ScsiAddress& address, ConstBytes cdb, const DataPhase& data,
+                            SenseData& sense) {
     PortRequest request{.adapter = address.adapter,
                         .length = kRequestLength,
                         .target = address.target,
@@ -81,7 +83,8 @@ bool PortTransport::Execute(const ScsiAddress& address, ConstBytes cdb, const Da
     std::ranges::copy(cdb, request.cdb);
     if (data.direction == Direction::In && data.buffer) std::fill_n(data.buffer, data.length, kUnfilled);
 
-    const bool answered = m_port->Control(kExecuteRequest, &request, kRequestLength, &request, kRequestLength);
+    const bool answered =
+        m_port->Control(kExecuteRequest, &request, kRequestLength, &request, kRequestLength);
     std::ranges::copy(request.sense, sense.bytes.begin());
     return answered && request.status == kStatusGood;
 }

@@ -56,7 +56,9 @@ void ScsiBus::CloseUsbUnits() {
 
 bool ScsiBus::AspiSetTimeout(std::uint32_t value) { return m_aspi && m_aspi->SetTimeout(m_address, value); }
 
-bool ScsiBus::RescanBus(std::uint8_t adapter) { return IsUsbBridge() || (m_aspi && m_aspi->RescanBus(adapter)); }
+bool ScsiBus::RescanBus(std::uint8_t adapter) {
+    return IsUsbBridge() || (m_aspi && m_aspi->RescanBus(adapter));
+}
 
 bool ScsiBus::Execute(ConstBytes cdb, const DataPhase& data) {
     SenseData sense;

@@ -68,7 +68,8 @@ int BaseSCSI<T>::OnSetField(const HostCall& call) {
 template <class T>
 int BaseSCSI<T>::OnShowDialog(const HostCall& call) {
     if (m_lpQMDSpec->uActiveDialog != dialog::kAbout) return status::kNotSupported;
-    ABOUT
+    static_cast<void>(call);  // TODO: show the about dialog.
+    return status::kOk;
 }
 
 template <class T>

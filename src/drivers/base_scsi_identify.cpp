@@ -33,12 +33,14 @@ struct Model {
 // `productId` has to name the model.
 Model IdentifyModel(std::string_view make, std::string_view product, std::string_view productId) {
     using namespace scanner_family;
-    if (make == "Kodak") return {product == "9" ? kKodak9000 : kKodakOther, productId.substr(0, kKodakModelLength)};
+    if (make == "Kodak")
+        return {product == "9" ? kKodak9000 : kKodakOther, productId.substr(0, kKodakModelLength)};
     if (product == "8" || product == "9") {
         return {make == "BBH" ? kBbh : kGeneric, productId.substr(0, kNumberedModelLength)};
     }
     if (product == "DR-X10C ZEF") return {kCanon, product};
-    return {kGeneric, product.substr(StartsWithNoCase(product, kExtendedPrefix) ? kExtendedPrefix.size() : 0)};
+    return {kGeneric,
+            product.substr(StartsWithNoCase(product, kExtendedPrefix) ? kExtendedPrefix.size() : 0)};
 }
 
 void StoreText(std::span<char> field, std::string_view text, const char* fitsCondition) {
@@ -99,7 +101,8 @@ std::string BaseSCSI<T>::GetName() {
     std::erase(m_strVendor, '\0');
     std::erase(m_strProduct, '\0');
     std::string name = m_strVendor + ' ' + m_strProduct;
-    name.erase(std::unique(name.begin(), name.end(), [](char a, char b) { return a == ' ' && b == ' '; }), name.end());
+    name.erase(std::unique(name.begin(), name.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+               name.end());
 
     name += ' ' + T::GetName();
     return name + GetBoardSuffix();

@@ -47,12 +47,9 @@ constexpr PaperSize kPaperSizes[] = {
     {0x800000, When::Always, {4.133858f, 5.8267717f}},  // A6
     {0x40, When::Always, {10.984252f, 16.968504f}},     // ledger
     {0x1000, When::Jis, {10.118111f, 14.3307085f}},     // B4
-    {0x1000, When::Always, {9.84252f, 13.897638f}},
-    {0x2000, When::Jis, {7.1653543f, 10.118111f}},  // B5
-    {0x2000, When::Always, {6.929134f, 9.84252f}},
-    {0x80, When::RoundUp, {8.5f, 11.0f}},  // letter
-    {0x80, When::Always, {8.464567f, 10.984252f}},
-    {0x8000, When::RoundUp, {8.5f, 14.0f}},  // legal
+    {0x1000, When::Always, {9.84252f, 13.897638f}},    {0x2000, When::Jis, {7.1653543f, 10.118111f}},  // B5
+    {0x2000, When::Always, {6.929134f, 9.84252f}},     {0x80, When::RoundUp, {8.5f, 11.0f}},    // letter
+    {0x80, When::Always, {8.464567f, 10.984252f}},     {0x8000, When::RoundUp, {8.5f, 14.0f}},  // legal
     {0x8000, When::Always, {8.464567f, 13.976378f}},
 };
 
@@ -90,8 +87,8 @@ bool ScansFullWidth(const QMDSpec& record, const host::Bag& settings) {
 
 // In 1/1200 inch: the allowance for a fed sheet that is a little longer than its size says.
 std::uint32_t Padding(const QMDSpec& record, const host::Bag& settings, std::string_view product) {
-    if (!(record.wScanPaperSource & paper_source::kAnyFeeder) || std::ranges::count(kUnpaddedProducts, product) ||
-        settings.Dword(key::kDocSetupVeryLongDocEnable)) {
+    if (!(record.wScanPaperSource & paper_source::kAnyFeeder) ||
+        std::ranges::count(kUnpaddedProducts, product) || settings.Dword(key::kDocSetupVeryLongDocEnable)) {
         return 0;
     }
     return settings.Dword(key::kPaperTooLongPadding, kUnitsPerInch);
@@ -157,7 +154,9 @@ int BaseSCSI<T>::ValidateScanSettings() {
     QMDSpec& record = *m_lpQMDSpec;
     std::uint32_t width = 0;
     std::uint32_t length = 0;
-    const auto compute = [&] { return ComputePageSize(record.dwScanPaperSize, record.wScanOrientation, width, length); };
+    const auto compute = [&] {
+        return ComputePageSize(record.dwScanPaperSize, record.wScanOrientation, width, length);
+    };
     if (!compute()) return status::kResolutionNotSupported;
 
     // Only for the host's information: a refusal does not keep the scanner from scanning.
@@ -187,7 +186,8 @@ bool BaseSCSI<T>::ColourModeMatches(const WindowData& window) {
                (record.bRescan && DefersQualityControl(settings));
     }
     if (scanned == kBitonal && record.dwModeBitsPerSample == 8) {
-        return (record.bMultibitForBitonal2 && asked == kBitonal) || record.dwVuroMode == vuro_mode::kHardware;
+        return (record.bMultibitForBitonal2 && asked == kBitonal) ||
+               record.dwVuroMode == vuro_mode::kHardware;
     }
     return (scanned != kGray && scanned != kColor) || asked == scanned;
 }
