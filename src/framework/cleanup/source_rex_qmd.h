@@ -14,6 +14,8 @@ namespace zyv {
 
 class SourceREXQMD : public SourceQMD {
 public:
+    static constexpr char kAssertionUnit[] = "srcrexqmd";
+
     explicit SourceREXQMD(QMDSpec* record);
 
     std::string GetName() override;
@@ -75,6 +77,43 @@ protected:
     bool m_bFrontSide = true;
 
 private:
+    // What the host wants delivered.
+    struct OutputRequest {
+        std::uint32_t format = output_format::kBitonal;
+        std::uint32_t multibit = 0;
+        std::uint32_t bitonalSwitching = 0;
+
+        [[nodiscard]] int Read(host::Bag settings);
+    };
+
+    [[nodiscard]] int LoadPageBagTable1();  // the full cleanup table, from the current page bag
+    [[nodiscard]] int LoadPageBagTable2();  // cleanup table B, likewise
+    void LoadModeTable1(std::uint32_t outputFormat);  // the scan settings for cleanup by the host
+    void LoadModeTable2();  // the scan settings for a neutral image
+    void LoadModeTable3();  // the full cleanup table for a neutral image, neither deskewed nor cropped
+    void LoadModeTable4();  // the full cleanup table for a neutral image
+
+    [[nodiscard]] int ChooseScanFormat(host::Bag settings);
+    [[nodiscard]] int ReadHostEngine(host::Bag settings);
+    void SetMultibitFlags(const OutputRequest& output);
+    [[nodiscard]] int PrepareScanSettings(std::uint32_t outputFormat, bool clarityPrefetch);
+    [[nodiscard]] int PrepareRescan(bool clarityPrefetch);
+    [[nodiscard]] int ResendSettings();
+
+    [[nodiscard]] int AcquireNewPage();
+    [[nodiscard]] int ReadPageRequest();
+    [[nodiscard]] int ScanSide(bool newPage);
+    [[nodiscard]] int RepeatStartInGray();
+    [[nodiscard]] int RecoverFromUnitAttention();
+    [[nodiscard]] int AcquireRescan();
+    [[nodiscard]] int ApplyRescanSettings();
+    [[nodiscard]] int RescanSide(host::Bag& page);
+    [[nodiscard]] int HandOver(host::Bag page);
+
+    void RewindEndorserCounter();
+    [[nodiscard]] int CheckEndorserText(const char* text) const;
+
+    bool m_bRepeatingStart = false;
     BoundSettingTable m_settings;
     BoundSettingTable m_results;       // bound at open
     BoundSettingTable m_capabilities;  // bound at open
