@@ -99,6 +99,23 @@ constexpr std::uint32_t kGlobalBag = 0x8038;
 
 // Answered by the sources themselves.
 constexpr std::uint32_t kScannerStatus = 37;
+constexpr std::uint32_t kRewindEndorser = 66;
+constexpr std::uint32_t kReprocess = 72;
+constexpr std::uint32_t kOrientationModule = 77;
+constexpr std::uint32_t kPackedFront = 209;
+constexpr std::uint32_t kPackedBack = 210;
+// In pairs: the host reads the choices, then writes one of them.
+constexpr std::uint32_t kMultifeedChoices = 211;
+constexpr std::uint32_t kMultifeedDetection = 212;
+constexpr std::uint32_t kSpeedChoices = 213;
+constexpr std::uint32_t kSpeed = 214;
+constexpr std::uint32_t kChoices215 = 215;
+constexpr std::uint32_t kOption216 = 216;
+constexpr std::uint32_t kChoices217 = 217;
+constexpr std::uint32_t kOption218 = 218;
+constexpr std::uint32_t kDropoutChoices = 219;
+constexpr std::uint32_t kDropoutColor = 220;
+constexpr std::uint32_t kCheckEndorserText = 2407;
 }  // namespace field
 
 // The values of field::kActiveDialog.

@@ -26,22 +26,14 @@ constexpr SettingRow kIdentity[] = {
 };
 
 constexpr SettingRow kEndorserLimits[] = {
-    {key::kEaFormatStringCapable, 0},
-    {key::kEaFormatStringMax, 0},
-    {key::kEaTextOffsetUnits, 1},
-    {key::kEaTextOffsetTopMax, 0},
-    {key::kEaTextOffsetLeftMax, 0},
-    {key::kEaCharRotationCapable, 1},
-    {key::kEaPageIndexCapable, 0},
-    {key::kEaPageIndexPatchCapable, 0},
-    {key::kEaPageIndexMinDigits, 0},
-    {key::kEaPageIndexMaxDigits, 0},
-    {key::kEaPageIndexMaxStartValue, 0},
-    {key::kEaPageIndexMaxStepSize, 0},
-    {"EA.doc.index.capable", 0},
-    {"EA.doc.index.patch.capable", 0},
-    {"EA.doc.index.max.digits", 0},
-    {"EA.doc.index.max.start.value", 0},
+    {key::kEaFormatStringCapable, 0},    {key::kEaFormatStringMax, 0},
+    {key::kEaTextOffsetUnits, 1},        {key::kEaTextOffsetTopMax, 0},
+    {key::kEaTextOffsetLeftMax, 0},      {key::kEaCharRotationCapable, 1},
+    {key::kEaPageIndexCapable, 0},       {key::kEaPageIndexPatchCapable, 0},
+    {key::kEaPageIndexMinDigits, 0},     {key::kEaPageIndexMaxDigits, 0},
+    {key::kEaPageIndexMaxStartValue, 0}, {key::kEaPageIndexMaxStepSize, 0},
+    {"EA.doc.index.capable", 0},         {"EA.doc.index.patch.capable", 0},
+    {"EA.doc.index.max.digits", 0},      {"EA.doc.index.max.start.value", 0},
     {"EA.doc.index.max.step.size", 0},
 };
 
@@ -109,7 +101,8 @@ constexpr SettingRow kFeatures[] = {
 }  // namespace
 
 const SettingTable& CapabilityDefinitions() {
-    static const SettingTable table = BuildTable({{kIdentity}, {kEndorserLimits, 0, kValueAndSides}, {kFeatures}});
+    static const SettingTable table =
+        BuildTable({{kIdentity}, {kEndorserLimits, 0, kValueAndSides}, {kFeatures}});
     return table;
 }
 

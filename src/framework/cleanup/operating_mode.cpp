@@ -41,8 +41,10 @@ int OperatingModeChoice::ReadPreferences() {
     std::uint32_t preview = 0;
     std::uint32_t profile = 0;
     std::uint32_t training = 0;
-    const int result = ReadNumbers(m_settings, {{key::kQcStopMode, stopMode}, {key::kQcForcePreview, preview},
-        {"AutoProfile.Enable", profile}, {"AutoProfile.Train.Mode", training}});
+    const int result = ReadNumbers(m_settings, {{key::kQcStopMode, stopMode},
+                                                {key::kQcForcePreview, preview},
+                                                {"AutoProfile.Enable", profile},
+                                                {"AutoProfile.Train.Mode", training}});
     m_stopsAtEveryPage = stopMode == kStopAtEveryPage || preview;
     m_autoProfile = profile || training;
     return result;
@@ -69,13 +71,15 @@ int OperatingModeChoice::DecideForStart() {
     if (!softwareNeeded && runsInParallel && m_hostBuffers) {
         Choose(/*software=*/false, /*decided=*/false);
     } else {
-        std::ignore = ChooseAndOfferBuffers(softwareNeeded || (runsInParallel && m_record.bMultiCorePreferred));
+        std::ignore =
+            ChooseAndOfferBuffers(softwareNeeded || (runsInParallel && m_record.bMultiCorePreferred));
     }
     return status::kOk;
 }
 
 void OperatingModeChoice::Choose(bool software, bool decided) {
-    const std::uint32_t softwareMode = m_record.bCropDeskewPreferred ? vuro_mode::kSoftwareAfterCropDeskew : vuro_mode::kSoftware;
+    const std::uint32_t softwareMode =
+        m_record.bCropDeskewPreferred ? vuro_mode::kSoftwareAfterCropDeskew : vuro_mode::kSoftware;
     m_record.dwVuroMode = software ? softwareMode : vuro_mode::kHardware;
     m_record.bVuroDecided = decided;
 }

@@ -6,7 +6,8 @@
 namespace zyv {
 namespace {
 
-constexpr const char* kClipKeys[] = {key::kClipEnable, key::kClipUnit, key::kClipTop, key::kClipLeft, key::kClipWidth, key::kClipHeight};
+constexpr const char* kClipKeys[] = {key::kClipEnable, key::kClipUnit,  key::kClipTop,
+                                     key::kClipLeft,   key::kClipWidth, key::kClipHeight};
 
 PackedResults g_packedFront;
 PackedResults g_packedBack;

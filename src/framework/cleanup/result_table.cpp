@@ -9,12 +9,8 @@ namespace {
 
 // A key's status is asked before its value, so these rows come first.
 constexpr SettingRow kDetectionStatuses[] = {
-    {key::kSkewAngleDetected, 1},
-    {key::kDocumentWidthDetected, 0},
-    {key::kDocumentHeightDetected, 0},
-    {key::kUpperLeftXDetected, 0},
-    {key::kUpperLeftYDetected, 0},
-    {key::kFoldedCornerDetected, 1},
+    {key::kSkewAngleDetected, 1},  {key::kDocumentWidthDetected, 0}, {key::kDocumentHeightDetected, 0},
+    {key::kUpperLeftXDetected, 0}, {key::kUpperLeftYDetected, 0},    {key::kFoldedCornerDetected, 1},
 };
 
 constexpr SettingRow kDetections[] = {
@@ -86,7 +82,8 @@ constexpr ValidatorRow kValidators[] = {
 
 const SettingTable& ResultDefinitions() {
     using namespace setting_flag;
-    static const SettingTable table = BuildTable({
+    static const SettingTable table = BuildTable(
+        {
             {kDetectionStatuses, kPersistent | kOnRescan, kStatusOnly},
             {kDetections, kPersistent | kOnRescan},
             {kAngles, kOnRescan},
@@ -95,7 +92,8 @@ const SettingTable& ResultDefinitions() {
             {kOrientation, kPersistent | kOnRescan | kDuringPrefetch, kSides},
             {kImageIdentity, kPersistent},
             {kCameraProfile, kPersistent | kHostBag | kDuringPrefetch, kSides},
-        }, kValidators);
+        },
+        kValidators);
     return table;
 }
 

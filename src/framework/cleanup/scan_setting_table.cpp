@@ -106,12 +106,8 @@ constexpr SettingRow kEndorser[] = {
 };
 
 constexpr SettingRow kClip[] = {
-    {key::kClipEnable, 0},
-    {key::kClipUnit, 0},
-    {key::kClipTop, 0},
-    {key::kClipLeft, 0},
-    {key::kClipWidth, 0},
-    {key::kClipHeight, 0},
+    {key::kClipEnable, 0}, {key::kClipUnit, 0},  {key::kClipTop, 0},
+    {key::kClipLeft, 0},   {key::kClipWidth, 0}, {key::kClipHeight, 0},
 };
 
 constexpr SettingRow kScanner[] = {
@@ -191,25 +187,29 @@ constexpr SettingRow kScanner[] = {
 };
 
 constexpr ValidatorRow kValidators[] = {
-    {key::kGrayscaleLutGamma, ValidateGrayLutGamma},
-    {key::kGrayscaleLutBrightness, ValidateGrayLutLevel},
-    {key::kGrayscaleLutContrast, ValidateGrayLutLevel},
-    {key::kColorLutGamma, ValidateColorLutGamma},
-    {key::kColorLutBrightness, ValidateColorLutLevel},
-    {key::kColorLutContrast, ValidateColorLutLevel},
+    {key::kGrayscaleLutGamma, ValidateGrayLutGamma},    {key::kGrayscaleLutBrightness, ValidateGrayLutLevel},
+    {key::kGrayscaleLutContrast, ValidateGrayLutLevel}, {key::kColorLutGamma, ValidateColorLutGamma},
+    {key::kColorLutBrightness, ValidateColorLutLevel},  {key::kColorLutContrast, ValidateColorLutLevel},
 };
 
 }  // namespace
 
 const SettingTable& ScanSettingDefinitions() {
     constexpr std::uint8_t kSaved = setting_flag::kPersistent;
-    static const SettingTable table = BuildTable({{kBasicCleanup}, {kThresholdAndColor}, {kUnsaved}, {kGeneral, kSaved},
-        {kEndorser, kSaved, kValueAndSides}, {kClip, kSaved, kSides}, {kScanner, kSaved}}, kValidators);
+    static const SettingTable table = BuildTable({{kBasicCleanup},
+                                                  {kThresholdAndColor},
+                                                  {kUnsaved},
+                                                  {kGeneral, kSaved},
+                                                  {kEndorser, kSaved, kValueAndSides},
+                                                  {kClip, kSaved, kSides},
+                                                  {kScanner, kSaved}},
+                                                 kValidators);
     return table;
 }
 
 const SettingTable& FullCleanupDefinitions() {
-    static const SettingTable table = BuildTable({{kBasicCleanup}, {kThresholdAndColor}, {kPageJpeg}}, kValidators);
+    static const SettingTable table =
+        BuildTable({{kBasicCleanup}, {kThresholdAndColor}, {kPageJpeg}}, kValidators);
     return table;
 }
 

@@ -24,14 +24,16 @@ int ReadAs(host::Bag bag, CText key, CText attribute, BagValue& value) {
 void BoundSettingTable::Bind(const SettingTable& definitions) {
     m_entries.clear();
     m_entries.reserve(definitions.size());
-    for (const SettingEntry& definition : definitions) m_entries.push_back({&definition, definition.defaultValue});
+    for (const SettingEntry& definition : definitions)
+        m_entries.push_back({&definition, definition.defaultValue});
 }
 
 int BoundSettingTable::Load(host::Bag bag) {
     for (BoundSetting& entry : m_entries) {
         const SettingEntry& definition = *entry.definition;
         BagValue value = definition.defaultValue;
-        if (const int result = ReadBagValue(bag, definition.key, definition.attribute, &value); result < 0) return result;
+        if (const int result = ReadBagValue(bag, definition.key, definition.attribute, &value); result < 0)
+            return result;
         entry.value = std::move(value);
     }
     return status::kOk;
@@ -65,7 +67,9 @@ int WriteBagValue(host::Bag bag, CText key, CText attribute, const BagValue& val
         case BagValue::Type::Dword: return bag.Write(key, value.GetDword(), attribute);
         case BagValue::Type::Text: return bag.WriteText(key, value.GetString(), attribute);
         case BagValue::Type::Buffer:
-            return bag.WriteBuffer(key, {static_cast<const std::uint8_t*>(value.GetBuffer()), value.GetBufferLength()}, attribute);
+            return bag.WriteBuffer(
+                key, {static_cast<const std::uint8_t*>(value.GetBuffer()), value.GetBufferLength()},
+                attribute);
         default: return status::kInvalidArgument;
     }
 }

@@ -13,7 +13,9 @@ int AvailableIf(bool available) { return available ? status::kOk : status::kNotA
 
 bool ScansOneChannel(const QMDSpec& record) { return record.dwScanSamplesPerPixel == 1; }
 bool ScansThreeChannels(const QMDSpec& record) { return record.dwScanSamplesPerPixel == 3; }
-bool ScansTrueColor(const QMDSpec& record) { return record.dwScanBitsPerSample == 8 && ScansThreeChannels(record); }
+bool ScansTrueColor(const QMDSpec& record) {
+    return record.dwScanBitsPerSample == 8 && ScansThreeChannels(record);
+}
 
 }  // namespace
 
@@ -48,14 +50,16 @@ int ValidateColorResult(SourceREXQMD& source, BoundSetting&) {
 }
 
 int ValidateColorResultValue(SourceREXQMD& source, BoundSetting& entry) {
-    return entry.definition->attribute == attribute::kValue ? ValidateColorResult(source, entry) : status::kOk;
+    return entry.definition->attribute == attribute::kValue ? ValidateColorResult(source, entry)
+                                                            : status::kOk;
 }
 
 int ValidateCameraIccProfile(SourceREXQMD& source, BoundSetting& entry) {
     const QMDSpec& record = *source.m_lpQMDSpec;
     const SettingEntry& definition = *entry.definition;
     const bool due = record.bBatchBoundary && !record.bRescan && ScansThreeChannels(record) &&
-                     source.Has(Capability::CameraIcc) && definition.attribute == attribute::OfSide(source.IsFrontSide());
+                     source.Has(Capability::CameraIcc) &&
+                     definition.attribute == attribute::OfSide(source.IsFrontSide());
     if (!due) return status::kNotAvailableNow;
     if (source.ScanSettings().IsOn(key::kCameraIccEnable)) return status::kOk;
 

@@ -48,7 +48,8 @@ std::uint32_t DropoutChoices(std::uint32_t capability) {
 int SetMultifeedDetection(const QMDSpec& record, std::uint32_t value) {
     host::Bag settings;
     std::uint32_t capable = 0;
-    if (const int result = ReadUserSetting(record, key::kMultifeedCapsCapable, settings, capable)) return result;
+    if (const int result = ReadUserSetting(record, key::kMultifeedCapsCapable, settings, capable))
+        return result;
     if (!capable) return status::kOk;
     if (const int result = settings.Write(key::kMultifeedLengthEnable, value); result < 0) return result;
     return ErrorOf(settings.Write(key::kMultifeedUltrasonicEnable, value));
@@ -57,7 +58,8 @@ int SetMultifeedDetection(const QMDSpec& record, std::uint32_t value) {
 int SetScannerSpeed(const QMDSpec& record, std::uint32_t value) {
     host::Bag settings;
     std::uint32_t capable = 0;
-    if (const int result = ReadUserSetting(record, key::kMultipleSpeedsCapable, settings, capable)) return result;
+    if (const int result = ReadUserSetting(record, key::kMultipleSpeedsCapable, settings, capable))
+        return result;
     if (!capable) return status::kOk;
     const std::uint32_t selection = value == 1 ? 1 : value == 2 ? 0 : capable;
     return ErrorOf(settings.Write(key::kScannerSpeedSelection, selection));
@@ -78,7 +80,8 @@ int RequestReprocessing(SourceREXQMD& source, bool wanted) {
     QMDSpec& record = *source.m_lpQMDSpec;
     host::Bag settings;
     std::uint32_t multiCore = 0;
-    if (const int result = ReadUserSetting(record, key::kMultiCoreRexEnable, settings, multiCore)) return result;
+    if (const int result = ReadUserSetting(record, key::kMultiCoreRexEnable, settings, multiCore))
+        return result;
     if (!multiCore) return source.ReprocessPage();
 
     // The next rescan does the work.
@@ -102,16 +105,19 @@ int SourceREXQMD::OnGetField(const HostCall& call) {
         case field::kPackedFront:
         case field::kPackedBack:
             if (!call.param) return status::kInvalidArgument;
-            return PackedResults::OfSide(call.subCode == field::kPackedFront).MoveTo(static_cast<char*>(call.param), call.paramSize);
+            return PackedResults::OfSide(call.subCode == field::kPackedFront)
+                .MoveTo(static_cast<char*>(call.param), call.paramSize);
         case field::kMultifeedChoices:
             return AnswerChoices(record, call, key::kMultifeedCapsCapable, [&](std::uint32_t capable) {
                 return capable && TextOf(record.szMakeDesc) == "Canon" ? 2 : 1;
             });
         case field::kSpeedChoices:
-            return AnswerChoices(record, call, key::kMultipleSpeedsCapable, [](std::uint32_t capable) { return capable ? 3 : 0; });
+            return AnswerChoices(record, call, key::kMultipleSpeedsCapable,
+                                 [](std::uint32_t capable) { return capable ? 3 : 0; });
         case field::kChoices215: return Answer(call, 0);
         case field::kChoices217: return Answer(call, 1);
-        case field::kDropoutChoices: return AnswerChoices(record, call, key::kScannerColorDropoutCapable, DropoutChoices);
+        case field::kDropoutChoices:
+            return AnswerChoices(record, call, key::kScannerColorDropoutCapable, DropoutChoices);
     }
     return SourceQMD::OnGetField(call);
 }

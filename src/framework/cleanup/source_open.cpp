@@ -45,7 +45,8 @@ std::string MakeScannerCfgPath(const char* name) { return std::string(kScannerCo
 bool IsPrefetchModel(std::string_view model) {
     return std::ranges::any_of(kPrefetchModels, [model](const PrefetchModel& row) {
         return StartsWithNoCase(model, row.prefix) &&
-               IsTrue(ConfigPath(MakeScannerCfgPath(row.configuration) + '\\' + kCleanupSection), "ModifyACScan", true);
+               IsTrue(ConfigPath(MakeScannerCfgPath(row.configuration) + '\\' + kCleanupSection),
+                      "ModifyACScan", true);
     });
 }
 
@@ -61,7 +62,8 @@ void ReadCleanupConfiguration(QMDSpec& record, bool hostBuffers) {
     constexpr std::uint32_t kLegacyColor = 2;
 
     const ConfigPath path = CurrentScannerConfiguration();
-    record.dwMinVuroBuffers = std::max(path.Number("MultiCoreProcessingMinVUROBuffers", kFewestBuffers), kFewestBuffers);
+    record.dwMinVuroBuffers =
+        std::max(path.Number("MultiCoreProcessingMinVUROBuffers", kFewestBuffers), kFewestBuffers);
     record.bMultiCorePreferred = IsTrue(path, "MultiCoreProcessingPreferred", true);
     record.bCropDeskewPreferred = IsTrue(path, "VURO_Master_Image_Crop_Deskew_Preferred", true);
 
@@ -80,7 +82,8 @@ void RecordOemVariant(const OemVariant& present, const OemVariant& other) {
     const bool changed = product.Text(kSubCode) == other.subCode;
     std::ignore = product.WriteText(kSubCode, present.subCode);
     if (changed) {
-        std::ignore = ConfigPath("REXSETTINGS\\DEFAULT_TRAPS\\Actions").Write("Trap-MultifeedDetected", present.multifeedTrapAction);
+        std::ignore = ConfigPath("REXSETTINGS\\DEFAULT_TRAPS\\Actions")
+                          .Write("Trap-MultifeedDetected", present.multifeedTrapAction);
     }
 }
 
@@ -124,7 +127,8 @@ int SourceREXQMD::PublishCapabilities() {
             continue;
         }
         if (answer != status::kOk) return answer;
-        const int written = WriteBagValue(HostBag(*m_lpQMDSpec), definition.key, definition.attribute, entry->value);
+        const int written =
+            WriteBagValue(HostBag(*m_lpQMDSpec), definition.key, definition.attribute, entry->value);
         if (written < 0) return written;
         ++entry;
     }
@@ -140,7 +144,8 @@ int SourceREXQMD::ReadAutoOrientDpi(const char* iniFile) {
     QMDSpec& record = *m_lpQMDSpec;
     const host::IniSection section(iniFile ? iniFile : "Orient.ini", "Auto_Orient");
     const NumberRead reads[] = {{"DPIBitonal", record.dwAutoOrientDpiBitonal},
-        {"DPIGray", record.dwAutoOrientDpiGray}, {"DPIColor", record.dwAutoOrientDpiColor}};
+                                {"DPIGray", record.dwAutoOrientDpiGray},
+                                {"DPIColor", record.dwAutoOrientDpiColor}};
     for (const NumberRead& read : reads) {
         if (section.Read(read.key, read.value, 0) != status::kOk) break;
     }

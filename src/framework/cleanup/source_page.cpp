@@ -68,7 +68,8 @@ int SourceREXQMD::ReadPageRequest() {
         if (const int result = ReadHostEngine(settings)) return result;
         if (!m_lpQMDSpec->bScanBatch) {
             std::uint32_t veryLong = 0;
-            if (const int result = ReadNumbers(settings, {{key::kDocSetupVeryLongDocEnable, veryLong}})) return result;
+            if (const int result = ReadNumbers(settings, {{key::kDocSetupVeryLongDocEnable, veryLong}}))
+                return result;
             if (veryLong) return status::kLongDocumentNeedsBatch;
         }
     }
@@ -216,7 +217,10 @@ int SourceREXQMD::PublishPageResults() {
 
         const bool forHost = definition.Has(setting_flag::kHostBag);
         const bool persists = !forHost && definition.Has(setting_flag::kPersistent);
-        result = WriteBagValue(forHost ? bag : persists ? persistent : page, definition.key, definition.attribute, entry.value);
+        result = WriteBagValue(forHost    ? bag
+                               : persists ? persistent
+                                          : page,
+                               definition.key, definition.attribute, entry.value);
         if (result < 0) return result;
         if (persists && !readAhead) PackedResults::OfSide(m_bFrontSide).Add(entry, record, settings);
     }

@@ -20,7 +20,8 @@ constexpr char kNeverStored[] = "<zyvscsi ini setting not found>";
 class SavedSettings {
 public:
     explicit SavedSettings(const char* iniFile) {
-        host::Verify(iniFile != nullptr, SourceREXQMD::kAssertionUnit, "!\"Not supposed to be using zyvscsi.ini for settings storage.\"");
+        host::Verify(iniFile != nullptr, SourceREXQMD::kAssertionUnit,
+                     "!\"Not supposed to be using zyvscsi.ini for settings storage.\"");
         if (iniFile && *iniFile) m_ini.emplace(iniFile, kSettingsSection);
     }
 
@@ -42,7 +43,8 @@ private:
 
 // The quotes keep a text's outer blanks; the host's readers take them off again.
 std::string StoredForm(const BagValue& value) {
-    return value.GetType() == BagValue::Type::Text ? '"' + value.GetString() + '"' : std::to_string(value.GetDword());
+    return value.GetType() == BagValue::Type::Text ? '"' + value.GetString() + '"'
+                                                   : std::to_string(value.GetDword());
 }
 
 // A number may be signed or unsigned: "-1" and "4294967295" are the same word.
@@ -93,7 +95,8 @@ int SourceREXQMD::SaveSettings(const char* iniFile) {
     for (const SettingEntry& setting : ScanSettingDefinitions()) {
         if (!setting.Has(setting_flag::kPersistent)) continue;
         BagValue value = setting.defaultValue;
-        if (const int result = ReadBagValue(settings, setting.key, setting.attribute, &value); result < 0) return result;
+        if (const int result = ReadBagValue(settings, setting.key, setting.attribute, &value); result < 0)
+            return result;
         if (const int result = saved.Write(setting, StoredForm(value))) return result;
     }
     return status::kOk;
@@ -110,7 +113,8 @@ int SourceREXQMD::LoadSettings(const char* iniFile) {
         if (const int result = saved.Read(setting, text)) return result;
         if (text == kNeverStored) continue;
         const BagValue value = FromStoredForm(text, setting.defaultValue.GetType());
-        if (const int result = WriteBagValue(settings, setting.key, setting.attribute, value); result < 0) return result;
+        if (const int result = WriteBagValue(settings, setting.key, setting.attribute, value); result < 0)
+            return result;
     }
     return MirrorTogglePatch(settings);
 }

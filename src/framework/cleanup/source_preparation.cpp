@@ -90,23 +90,28 @@ int SourceREXQMD::PrepareRescan(bool clarityPrefetch) {
 }
 
 int SourceREXQMD::OutputRequest::Read(host::Bag settings) {
-    return ReadNumbers(settings, {{key::kOutputImageColorFormat, format}, {key::kMultibitImageRequired, multibit},
-        {key::kColorBitonalSwitching, bitonalSwitching}});
+    return ReadNumbers(settings, {{key::kOutputImageColorFormat, format},
+                                  {key::kMultibitImageRequired, multibit},
+                                  {key::kColorBitonalSwitching, bitonalSwitching}});
 }
 
 // The prefetch thread may be reading the flags of these two, so each is stored once.
 void SourceREXQMD::SetMultibitFlags(const OutputRequest& output) {
     QMDSpec& record = *m_lpQMDSpec;
-    const bool forBitonal = output.multibit && record.dwScanBitsPerSample == 1 && !Has(Capability::AdvancedThreshold);
+    const bool forBitonal =
+        output.multibit && record.dwScanBitsPerSample == 1 && !Has(Capability::AdvancedThreshold);
     record.bMultibitForBitonal = forBitonal;
     record.bMultibitForBitonal2 = forBitonal;
-    record.bMultibitOutput = output.multibit || (output.format == output_format::kColor && output.bitonalSwitching);
+    record.bMultibitOutput =
+        output.multibit || (output.format == output_format::kColor && output.bitonalSwitching);
 }
 
 int SourceREXQMD::ReadHostEngine(host::Bag settings) {
     std::uint32_t umbra = 0;
     std::uint32_t rapida = 0;
-    if (const int result = ReadNumbers(settings, {{key::kUmbraScanning, umbra}, {key::kZyvanRapidaPresent, rapida}})) return result;
+    if (const int result =
+            ReadNumbers(settings, {{key::kUmbraScanning, umbra}, {key::kZyvanRapidaPresent, rapida}}))
+        return result;
     m_lpQMDSpec->bUmbraScanning = umbra;
     m_lpQMDSpec->bRapidaPresent = rapida;
     return status::kOk;

@@ -6,7 +6,9 @@ namespace zyv {
 // TODO: connect these to the property models.
 void SourceREXQMD::AdvanceEndorserCounter() {}
 void SourceREXQMD::RewindEndorserCounter() {}
-int SourceREXQMD::CheckEndorserText(const char* text) const { return text ? status::kOk : status::kInvalidArgument; }
+int SourceREXQMD::CheckEndorserText(const char* text) const {
+    return text ? status::kOk : status::kInvalidArgument;
+}
 int SourceREXQMD::ShowAdvancedProperties(ZyvScsiAdvProperties* properties, void* parentWindow) {
     return SourceQMD::ShowAdvancedProperties(properties, parentWindow);
 }

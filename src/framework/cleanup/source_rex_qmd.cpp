@@ -15,8 +15,9 @@ constexpr host::FieldDefinition kCleanupFields[] = {
     {ZYV_RECORD_FIELD(hGlobalBag), field::kGlobalBag, 0x1C, host::FieldType::Dword},
 };
 
-constexpr int kRecoverableErrors[] = {status::kNoPaper, status::kPaperJam, status::kCoverOpen,
-    status::kMultifeed, status::kMultifeedStopped, status::kMultifeedContinued};
+constexpr int kRecoverableErrors[] = {status::kNoPaper,          status::kPaperJam,
+                                      status::kCoverOpen,        status::kMultifeed,
+                                      status::kMultifeedStopped, status::kMultifeedContinued};
 
 void KeepScanFormatAsMode(QMDSpec& record) {
     record.dwModeBitsPerSample = record.dwScanBitsPerSample;
@@ -87,12 +88,14 @@ int SourceREXQMD::ChooseScanFormat(host::Bag settings) {
 
     // A board makes the output format itself, unless the host thresholds from its master image.
     const bool bitonal = format == output_format::kBitonal;
-    if (GetBoardOptions() == 0 || (bitonal && !Has(Capability::AdvancedThreshold) && Has(Capability::MasterImage))) {
+    if (GetBoardOptions() == 0 ||
+        (bitonal && !Has(Capability::AdvancedThreshold) && Has(Capability::MasterImage))) {
         std::uint32_t requested = output_format::kGray;
         std::uint32_t clarity = 0;
         std::uint32_t analyzeColor = 0;
         if (const int result = ReadNumbers(settings, {{"req_scanner_color_mode", requested},
-                {key::kCBinarizeDoAdvClarityBool, clarity}, {"REX.Analyze.Color.Enable", analyzeColor}})) {
+                                                      {key::kCBinarizeDoAdvClarityBool, clarity},
+                                                      {"REX.Analyze.Color.Enable", analyzeColor}})) {
             return result;
         }
         if ((bitonal && clarity && analyzeColor) || format != requested) return SetScannerColorMode(format);
@@ -106,7 +109,8 @@ int SourceREXQMD::SetScannerColorMode(std::uint32_t format) {
     std::uint32_t bits = 8;
     std::uint32_t samples = 1;
     if (format == output_format::kColor) {
-        if (!(record.caps.dwBitsPerSample & format_flag::kEightBits) || !(record.caps.dwSamplesPerPixel & format_flag::kThreeSamples)) {
+        if (!(record.caps.dwBitsPerSample & format_flag::kEightBits) ||
+            !(record.caps.dwSamplesPerPixel & format_flag::kThreeSamples)) {
             return status::kNotSupported;
         }
         samples = 3;
@@ -114,7 +118,8 @@ int SourceREXQMD::SetScannerColorMode(std::uint32_t format) {
         host::Bag settings;
         std::uint32_t multibit = 0;
         if (const int result = HostBag(record).OpenUserSettings(settings)) return result;
-        if (const int result = ReadNumbers(settings, {{key::kMultibitImageRequired, multibit}})) return result;
+        if (const int result = ReadNumbers(settings, {{key::kMultibitImageRequired, multibit}}))
+            return result;
         const bool needsGray = multibit && Has(Capability::MasterImage);
         if (!needsGray && record.dwVuroMode == vuro_mode::kHardware) bits = 1;
     }

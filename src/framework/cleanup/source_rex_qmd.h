@@ -86,10 +86,10 @@ private:
         [[nodiscard]] int Read(host::Bag settings);
     };
 
-    [[nodiscard]] int LoadPageBagTable1();  // the full cleanup table, from the current page bag
-    [[nodiscard]] int LoadPageBagTable2();  // cleanup table B, likewise
+    [[nodiscard]] int LoadPageBagTable1();            // the full cleanup table, from the current page bag
+    [[nodiscard]] int LoadPageBagTable2();            // cleanup table B, likewise
     void LoadModeTable1(std::uint32_t outputFormat);  // the scan settings for cleanup by the host
-    void LoadModeTable2();  // the scan settings for a neutral image
+    void LoadModeTable2();                            // the scan settings for a neutral image
     void LoadModeTable3();  // the full cleanup table for a neutral image, neither deskewed nor cropped
     void LoadModeTable4();  // the full cleanup table for a neutral image
 

@@ -14,11 +14,8 @@ constexpr FixedValue kNeutralTone[] = {
     {key::kGrayscaleLutContrast, 128},
 };
 constexpr FixedValue kNoEnhancement[] = {
-    {key::kIntelligentContrastEnabled, 0},
-    {key::kColorSaturation, 0},
-    {key::kColorBitonalSwitching, 0},
-    {key::kPolarRotateAngle, 0},
-    {key::kRotateAngle, 0},
+    {key::kIntelligentContrastEnabled, 0}, {key::kColorSaturation, 0}, {key::kColorBitonalSwitching, 0},
+    {key::kPolarRotateAngle, 0},           {key::kRotateAngle, 0},
 };
 
 // Asks for the image as it was scanned, so that the host can clean it up itself.
@@ -39,7 +36,8 @@ int Apply(SourceREXQMD& source, BoundSettingTable& table, Walk walk) {
     for (BoundSetting& entry : table.Entries()) {
         const SettingEntry& definition = *entry.definition;
         int result = definition.validator(source, entry);
-        if (result == status::kOk) result = source.SetAttribute(definition.key, entry.value, definition.attribute);
+        if (result == status::kOk)
+            result = source.SetAttribute(definition.key, entry.value, definition.attribute);
 
         if (result == status::kNotHandled) {
             if (walk == Walk::Strict) return status::kSettingNotApplied;
@@ -52,9 +50,13 @@ int Apply(SourceREXQMD& source, BoundSettingTable& table, Walk walk) {
 
 }  // namespace
 
-int SourceREXQMD::SetAttribute(const std::string&, BagValue, const std::string&) { return status::kNotHandled; }
+int SourceREXQMD::SetAttribute(const std::string&, BagValue, const std::string&) {
+    return status::kNotHandled;
+}
 
-int SourceREXQMD::GetAttribute(const std::string&, BagValue*, const std::string&) { return status::kNotHandled; }
+int SourceREXQMD::GetAttribute(const std::string&, BagValue*, const std::string&) {
+    return status::kNotHandled;
+}
 
 int SourceREXQMD::LoadTableFromUiBag() {
     host::Bag settings;

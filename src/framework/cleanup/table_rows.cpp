@@ -27,7 +27,8 @@ SettingTable BuildTable(std::initializer_list<RowGroup> groups, std::span<const 
     for (const RowGroup& group : groups) {
         for (const SettingRow& row : group.rows) {
             for (const char* attribute : group.attributes) {
-                table.push_back({row.key, attribute, ValueOf(row.preset), group.flags, ValidatorOf(row.key, validators)});
+                table.push_back(
+                    {row.key, attribute, ValueOf(row.preset), group.flags, ValidatorOf(row.key, validators)});
             }
         }
     }

@@ -29,7 +29,8 @@ struct SettingRow {
 inline constexpr const char* kValueOnly[] = {attribute::kValue};
 inline constexpr const char* kStatusOnly[] = {attribute::kStatus};
 inline constexpr const char* kSides[] = {attribute::kFrontSide, attribute::kBackSide};
-inline constexpr const char* kValueAndSides[] = {attribute::kValue, attribute::kFrontSide, attribute::kBackSide};
+inline constexpr const char* kValueAndSides[] = {attribute::kValue, attribute::kFrontSide,
+                                                 attribute::kBackSide};
 
 // Rows with the same flags. Each gives one entry for each of the attributes.
 struct RowGroup {
@@ -44,6 +45,7 @@ struct ValidatorRow {
 };
 
 // A key without a validator is always available.
-SettingTable BuildTable(std::initializer_list<RowGroup> groups, std::span<const ValidatorRow> validators = {});
+SettingTable BuildTable(std::initializer_list<RowGroup> groups,
+                        std::span<const ValidatorRow> validators = {});
 
 }  // namespace zyv
