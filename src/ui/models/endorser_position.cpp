@@ -1,0 +1,117 @@
+// Where the endorser prints. The store keeps offsets in 1/1200 inch, the model as text in the user's unit.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/host/setting_keys.h"
+#include "ui/models/endorser_text_properties.h"
+#include "ui/models/setting_rows.h"
+#include "ui/saturate.h"
+
+namespace zyv {
+namespace {
+
+constexpr int kStoredPerInch = 1200;
+constexpr std::int64_t kThousandths = 1000;
+constexpr std::int64_t kHundredths = 100;
+
+bool IsUnit(int unit) { return unit >= offset_unit::kInches && unit <= offset_unit::kPixels; }
+
+std::int32_t ToThousandthsOfInch(std::int32_t value, int unit, std::int32_t dpi) {
+    switch (unit) {
+        case offset_unit::kMillimetres: return MQL_HundredthMmToThousandthInch(Saturate(value * kHundredths));
+        case offset_unit::kPixels: return dpi < 1 ? 0 : Saturate(value * kThousandths / dpi);
+        default: return value;
+    }
+}
+
+std::int32_t FromThousandthsOfInch(std::int32_t value, int unit, std::int32_t dpi) {
+    switch (unit) {
+        case offset_unit::kMillimetres:
+            return Saturate((MQL_ThousandthInchToHundredthMm(value) + kHundredths / 2) / kHundredths);
+        case offset_unit::kPixels: return Saturate(std::int64_t{dpi} * value / kThousandths);
+        default: return value;
+    }
+}
+
+}  // namespace
+
+std::int32_t EndorserTextProperties::ConvertTextOffset(std::int32_t value, int fromUnit, int toUnit) const {
+    if (fromUnit == toUnit) return value;
+    if (!IsUnit(fromUnit) || !IsUnit(toUnit)) return 0;
+    return FromThousandthsOfInch(ToThousandthsOfInch(value, fromUnit, m_nDpi), toUnit, m_nDpi);
+}
+
+std::int32_t EndorserTextProperties::ParseTextOffset(CText text, int unit) const {
+    if (unit == offset_unit::kInches) {
+        // 0.29 x 200 comes out just below 58, and the offset would shrink each time that it is saved.
+        constexpr double kRoundingSlack = 1e-6;
+        return Saturate(m_nDpi * std::strtod(text.c_str(), nullptr) + kRoundingSlack);
+    }
+    if (!IsUnit(unit)) return 0;
+    return ConvertTextOffset(Saturate(std::strtoll(text.c_str(), nullptr, 10)), unit, offset_unit::kPixels);
+}
+
+std::string EndorserTextProperties::OffsetText(std::uint32_t stored) const {
+    const std::int32_t pixels = Saturate(std::int64_t{std::max(m_nDpi, 0)} * stored / kStoredPerInch);
+    const std::int32_t value = ConvertTextOffset(pixels, offset_unit::kPixels, m_nUnits);
+    if (m_nUnits != offset_unit::kInches) return std::to_string(value);
+    char inches[16];
+    std::snprintf(inches, sizeof inches, "%.2f", value / double{kThousandths});
+    return inches;
+}
+
+std::int32_t EndorserTextProperties::StoredOffset(const std::string& text) const {
+    const std::int64_t pixels = std::max(ParseTextOffset(text, m_nUnits), 0);
+    return Saturate(pixels * kStoredPerInch / m_nDpi);
+}
+
+float EndorserTextProperties::GetScaledTopMax() const {
+    return static_cast<float>(m_nDpi / double{kStoredPerInch} * m_fTopMax);
+}
+
+std::uint16_t& EndorserTextProperties::HorzOffset(int index) {
+    return m_awHorzOffsets[std::clamp(index, 0, kMaxHorzOffsets - 1)];
+}
+
+void EndorserTextProperties::LoadPosition(SettingReader& reader) {
+    std::uint32_t topMax = 0, leftMax = 0, storedUnit = 0, top = 0, left = 0;
+    reader.Read({
+        {key::kEaTextOffsetTopMax, &topMax},
+        {key::kEaTextOffsetLeftMax, &leftMax},
+        {key::kEaPrivateTextOffsetUnits, &m_nUnits, offset_unit::kPixels},
+        {key::kEaTextOffsetUnits, &storedUnit, 1},
+        {key::kEaTextOffsetTop, &top},
+        {key::kEaTextOffsetLeft, &left},
+        {key::kEaTextOffsetLeftPrint, &m_nLeftPrint},
+    });
+    m_nMaxUnits = offset_unit::kPixels;
+    m_fTopMax = static_cast<float>(static_cast<double>(topMax) * std::max(m_nDpi, 0) / kStoredPerInch);
+    m_fLeftMax = static_cast<float>(leftMax);
+    m_strTop = OffsetText(top);
+    m_strLeft = OffsetText(left);
+}
+
+void EndorserTextProperties::LoadHorzOffsets(SettingReader& reader) {
+    const std::int32_t count = reader.Number(key::kEndorserHorizontalOffsetCount);
+    const std::vector<std::uint8_t> bytes = reader.Bytes(key::kEndorserHorizontalOffsetValues);
+    if (reader.Failed()) return;
+    const auto held = static_cast<std::int32_t>(std::min(bytes.size() / 2, m_awHorzOffsets.size()));
+    m_nHorzOffsetCount = std::clamp(count, 0, held);
+    for (int i = 0; i < m_nHorzOffsetCount; ++i) {
+        m_awHorzOffsets[i] = static_cast<std::uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+    }
+}
+
+void EndorserTextProperties::SavePosition(SettingWriter& writer) const {
+    // Without a resolution the texts say nothing, so the stored offsets stay.
+    if (m_nDpi > 0) {
+        writer.Write({
+            {key::kEaTextOffsetTop, StoredOffset(m_strTop)},
+            {key::kEaTextOffsetLeft, StoredOffset(m_strLeft)},
+        });
+    }
+    writer.Write({{key::kEaTextOffsetLeftPrint, m_nLeftPrint}});
+}
+
+}  // namespace zyv

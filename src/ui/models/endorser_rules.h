@@ -1,0 +1,52 @@
+// What the dialogs, the drivers and the field checks share about the endorser: which characters it
+// prints, where its settings are stored, and the patch codes that steer its counter.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/host/bag.h"
+
+namespace zyv {
+
+namespace printer_kind {
+constexpr int kFujitsu = 0;
+constexpr int kOtherMake = 1;
+constexpr int kImprinter = 2;
+}  // namespace printer_kind
+
+// The values of "EA.Endorse.enable".
+namespace endorser_side {
+constexpr int kNone = 0;
+constexpr int kEither = 1;
+constexpr int kFront = 2;
+constexpr int kBack = 4;
+}  // namespace endorser_side
+
+// The bits of "EA.page.index.enable".
+namespace counter_bit {
+constexpr std::uint32_t kDown = 0x01;
+constexpr std::uint32_t kUp = 0x02;
+constexpr std::uint32_t kIncOnPatch = 0x04;
+constexpr std::uint32_t kResetOnPatch = 0x08;
+constexpr std::uint32_t kCounter = 0x80;
+}  // namespace counter_bit
+
+// Any other code stands for Default.
+enum class EndorserCharSet { Fujitsu, Basic, Extended, Canon, Default };
+
+// What a print string may hold besides letters and digits.
+std::string_view EndorserPunctuation(EndorserCharSet set);
+bool IsValidEndorserText(EndorserCharSet set, std::string_view text);
+
+// These take the host's bag. A store that cannot be read gives no side, and the plain attribute.
+int GetEndorserCapableSide(host::Bag bag);
+const char* GetEndorserSideAttribute(host::Bag bag);
+
+// a - b, but never below 0.
+std::int32_t ClampedDifference(std::int32_t a, std::int32_t b);
+
+// The code that the scanner reports for the patch that a patch-type bit names; 0 for no such bit.
+int PatchCodeFromTypeBit(std::int32_t bit);
+
+}  // namespace zyv

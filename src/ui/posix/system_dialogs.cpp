@@ -1,0 +1,10 @@
+// The native build has no windows to show.
+#include "ui/dialog_requests.h"
+
+namespace zyv {
+
+DialogResult Dialogs::RunAbout(ZyvScsiAboutInfo&, void*) { return DialogResult::NoWindowSystem; }
+
+DialogResult Dialogs::RunSheet(ZyvScsiAdvProperties&, const SheetRequest&) { return DialogResult::NoWindowSystem; }
+
+}  // namespace zyv
