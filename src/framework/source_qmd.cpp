@@ -2,6 +2,9 @@
 
 #include <tuple>
 
+#include "ui/dialog_requests.h"
+#include "ui/models/adv_properties.h"
+
 namespace zyv {
 namespace {
 
@@ -168,9 +171,11 @@ std::uint32_t SourceQMD::DpiFromFlag(std::uint32_t flags) {
     return 0;
 }
 
-int SourceQMD::ShowAdvancedProperties(ZyvScsiAdvProperties* properties, void*) {
+int SourceQMD::ShowAdvancedProperties(ZyvScsiAdvProperties* properties, void* parentWindow) {
     if (!properties) return status::kInvalidArgument;
-    return status::kNotSupported;  // TODO: run the sheet.
+    const host::Bag bag = HostBag(*m_lpQMDSpec);
+    if (bag) std::ignore = properties->LoadAll(bag, false);
+    return RunSheetAndSave(*properties, bag, {.parentWindow = parentWindow});
 }
 
 }  // namespace zyv

@@ -39,6 +39,7 @@ void ReplaceDialogs(Dialogs* dialogs);
 // Loads the about record and shows it.
 [[nodiscard]] int ShowAboutDialog(host::Bag bag, void* parentWindow);
 // Runs the sheet over models that the caller has loaded, and saves them after OK.
-[[nodiscard]] int RunSheetAndSave(ZyvScsiAdvProperties& properties, host::Bag bag, const SheetRequest& request);
+[[nodiscard]] int RunSheetAndSave(ZyvScsiAdvProperties& properties, host::Bag bag,
+                                  const SheetRequest& request);
 
 }  // namespace zyv

@@ -1,5 +1,6 @@
 #include "platform/host/resources.h"
 
+#include "platform/os/library.h"
 #include "platform/status.h"
 
 namespace zyv {
@@ -18,6 +19,11 @@ std::string HostLanguage() {
         return kEnglish;
     }
     return std::string(TextOf(locale).substr(0, kCodeLength));
+}
+
+std::string ResourceText(unsigned id, CText fallback) {
+    const std::string text = os::ModuleString(g_hResourceModule, id);
+    return text.empty() ? fallback.c_str() : text;
 }
 
 }  // namespace zyv

@@ -19,4 +19,7 @@ extern char g_szHelpFilePath[kMaxPath];
 // The host's three-letter language code; English when it does not tell.
 std::string HostLanguage();
 
+// A text of the string table, or `fallback` when the resource module has none of that id.
+std::string ResourceText(unsigned id, CText fallback = "");
+
 }  // namespace zyv

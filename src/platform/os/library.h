@@ -26,5 +26,7 @@ using Library = std::unique_ptr<void, LibraryCloser>;
 void* ModuleContaining(const void* address);
 // Empty when the system does not tell.
 std::string ModuleFileName(void* module);
+// A text of the module's string table; empty when it has no such text.
+std::string ModuleString(void* module, unsigned id);
 
 }  // namespace zyv::os

@@ -53,8 +53,10 @@ int ZyvScsiAboutInfo::Load(host::Bag bag) {
     if (reader.Failed()) return reader.Status();
 
     scanner = scanner.substr(0, scanner.find(' '));
-    if (m_nPrinterKind == printer_kind::kFujitsu) scanner += kIndentedLine + EndorserLine(minDigits, maxDigits);
-    m_strAboutText = Block(kScannerFirmware, scanner) + Block(zefInstalled ? kZefFirmware : kMqzaFirmware, board) +
+    if (m_nPrinterKind == printer_kind::kFujitsu)
+        scanner += kIndentedLine + EndorserLine(minDigits, maxDigits);
+    m_strAboutText = Block(kScannerFirmware, scanner) +
+                     Block(zefInstalled ? kZefFirmware : kMqzaFirmware, board) +
                      Block(kDriverVersion, driver);
     reader.ReadMake(m_strMake);
     return reader.Status();

@@ -40,7 +40,9 @@ bool TakesPart(const Model& model) {
 template <class Visit>
 int ZyvScsiAdvProperties::ForEachModel(Visit visit) {
     int result = status::kOk;
-    const auto visitAll = [&](auto&... model) { return ((!TakesPart(model) || (result = visit(model)) >= 0) && ...); };
+    const auto visitAll = [&](auto&... model) {
+        return ((!TakesPart(model) || (result = visit(model)) >= 0) && ...);
+    };
     const bool complete =
         visitAll(m_endorserBasic, m_endorserText, m_color, m_clip, m_rotation, m_scannerSetup, m_multifeed,
                  m_maxDoc, m_togglePatch, m_aboutInfo, m_imprinter, m_bbhDocSetup, m_advancedColor, m_adf);
@@ -63,7 +65,8 @@ int ZyvScsiAdvProperties::LoadModel(Model& model, host::Bag bag, bool fujitsuMak
 void ZyvScsiAdvProperties::ChooseFamily() {
     m_nScannerFamily = ScannerFamily::Generic;
     for (const FamilyRow& row : kFamilies) {
-        if (m_endorserBasic.Make() != row.make || (row.model && m_endorserBasic.Model() != row.model)) continue;
+        if (m_endorserBasic.Make() != row.make || (row.model && m_endorserBasic.Model() != row.model))
+            continue;
         m_nScannerFamily = row.family;
         m_adf.m_bEnabled = row.feeder;
         m_togglePatch.m_bEnabled = row.togglePatch;
@@ -93,13 +96,13 @@ int ZyvScsiAdvProperties::SaveAll(host::Bag bag) {
     if (writer.Failed()) return writer.Status();
 
     // From the model that failed to load on, the fields are not the user's and must not replace them.
-    const int result =
-        ForEachModel([&](const auto& model) { return &model == m_failedModel ? m_loadStatus : model.Save(bag); });
+    const int result = ForEachModel(
+        [&](const auto& model) { return &model == m_failedModel ? m_loadStatus : model.Save(bag); });
     return result < 0 ? result : m_loadStatus;
 }
 
-int ZyvScsiAdvProperties::MoveCounter(int (EndorserTextProperties::*move)(host::Bag, std::uint32_t), host::Bag bag,
-                                      std::uint32_t feederMask) {
+int ZyvScsiAdvProperties::MoveCounter(int (EndorserTextProperties::*move)(host::Bag, std::uint32_t),
+                                      host::Bag bag, std::uint32_t feederMask) {
     if (const int result = m_endorserBasic.Load(bag); result < 0) return result;
     if (m_endorserBasic.EndorseMode() == endorse_mode::kOff) return status::kOk;
     return std::min((m_endorserText.*move)(bag, feederMask), status::kOk);

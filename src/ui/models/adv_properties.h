@@ -26,6 +26,9 @@ enum class ScannerFamily { Generic, Kodak, Canon, Bbh, KodakI5200V, KodakI5600V 
 
 class ZyvScsiAdvProperties {
 public:
+    ZyvScsiAdvProperties(const ZyvScsiAdvProperties&) = delete;
+    ZyvScsiAdvProperties& operator=(const ZyvScsiAdvProperties&) = delete;
+
     // Every operation takes the host's bag, and stops at the first model that fails.
     [[nodiscard]] int LoadAll(host::Bag bag, bool fujitsuMake);
     // After a failed LoadAll, saves only the models that were loaded and answers that failure.

@@ -10,7 +10,8 @@ namespace {
 
 // Each single step wraps between `max` and 0; from above `max`, a step up leads to 0.
 std::uint32_t StepUp(std::uint32_t value, std::uint32_t steps, std::uint32_t max) {
-    return static_cast<std::uint32_t>((std::uint64_t{std::min(value, max)} + steps) % (std::uint64_t{max} + 1));
+    return static_cast<std::uint32_t>((std::uint64_t{std::min(value, max)} + steps) %
+                                      (std::uint64_t{max} + 1));
 }
 
 std::uint32_t StepDown(std::uint32_t value, std::uint32_t steps, std::uint32_t max) {
@@ -85,7 +86,8 @@ int EndorserTextProperties::AdvancePageCounter(host::Bag bag, std::uint32_t feed
     const std::uint32_t printed = page.Number(key::kEaPageIndex);
     if (page.Failed()) return page.Status();
 
-    settings.Write({{key::kEaPageIndexStartValue, action == CounterAction::Step ? Stepped(printed, true) : printed}});
+    settings.Write(
+        {{key::kEaPageIndexStartValue, action == CounterAction::Step ? Stepped(printed, true) : printed}});
     return settings.Status();
 }
 

@@ -40,7 +40,8 @@ void EndorserTextProperties::SetPrinterType(std::int32_t maxDigits, std::int32_t
 
     const auto offerFrom = [&](std::int32_t least) {
         ClearDigitChoices();
-        for (auto digits = least; digits <= std::min(maxDigits, kMostDigits); ++digits) AddDigitChoice(digits);
+        for (auto digits = least; digits <= std::min(maxDigits, kMostDigits); ++digits)
+            AddDigitChoice(digits);
     };
     switch (m_nPrinterType) {
         case PrinterType::None: m_aDigitChoices = {0}; break;
@@ -79,14 +80,17 @@ std::uint32_t EndorserTextProperties::GetCounterMax(std::int32_t digits) const {
     switch (m_nPrinterType) {
         case PrinterType::None: return 0;
         case PrinterType::Fujitsu16Bit: return digits == kShortCounter ? 0xFFFF : 0;
-        case PrinterType::Fujitsu24Bit: return digits == kShortCounter || digits == kLongCounter ? 0xFFFFFF : 0;
-        case PrinterType::Fujitsu32Bit: return AllNines(digits >= 3 && digits < kLongCounter ? digits : kLongCounter);
+        case PrinterType::Fujitsu24Bit:
+            return digits == kShortCounter || digits == kLongCounter ? 0xFFFFFF : 0;
+        case PrinterType::Fujitsu32Bit:
+            return AllNines(digits >= 3 && digits < kLongCounter ? digits : kLongCounter);
         default: return AllNines(digits);
     }
 }
 
 std::string_view EndorserTextProperties::GetAllowedChars() const {
-    if (std::string_view("FUJITSU ").starts_with(m_strMake)) return EndorserPunctuation(EndorserCharSet::Fujitsu);
+    if (std::string_view("FUJITSU ").starts_with(m_strMake))
+        return EndorserPunctuation(EndorserCharSet::Fujitsu);
     switch (m_nPrinterKind) {
         case printer_kind::kImprinter: return EndorserPunctuation(EndorserCharSet::Extended);
         case printer_kind::kOtherMake: return EndorserPunctuation(EndorserCharSet::Basic);

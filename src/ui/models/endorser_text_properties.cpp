@@ -15,7 +15,8 @@ constexpr int kStoredOffsetUnit = 4;
 
 // The rotation of a printer that offers no choice.
 int FixedRotation(std::uint32_t capable) {
-    for (const int rotation : {char_rotation::k0, char_rotation::k90, char_rotation::k270, char_rotation::k180}) {
+    for (const int rotation :
+         {char_rotation::k0, char_rotation::k90, char_rotation::k270, char_rotation::k180}) {
         if (capable & rotation) return rotation;
     }
     return char_rotation::k0;

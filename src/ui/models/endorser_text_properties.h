@@ -152,7 +152,7 @@ private:
     std::string m_strFormat;
     std::string m_strLanguage;
     std::string m_strMake;
-    float m_fTopMax = 0;  // in pixels
+    float m_fTopMax = 0;   // in pixels
     float m_fLeftMax = 0;  // as stored
     std::int32_t m_nMaxUnits = offset_unit::kPixels;
     std::int32_t m_nUnits = offset_unit::kInches;  // of m_strTop and m_strLeft

@@ -5,6 +5,8 @@ namespace zyv {
 
 DialogResult Dialogs::RunAbout(ZyvScsiAboutInfo&, void*) { return DialogResult::NoWindowSystem; }
 
-DialogResult Dialogs::RunSheet(ZyvScsiAdvProperties&, const SheetRequest&) { return DialogResult::NoWindowSystem; }
+DialogResult Dialogs::RunSheet(ZyvScsiAdvProperties&, const SheetRequest&) {
+    return DialogResult::NoWindowSystem;
+}
 
 }  // namespace zyv

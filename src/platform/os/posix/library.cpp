@@ -26,4 +26,6 @@ std::string ModuleFileName(void* module) {
     return dladdr(module, &info) != 0 && info.dli_fname ? info.dli_fname : "";
 }
 
+std::string ModuleString(void*, unsigned) { return {}; }
+
 }  // namespace zyv::os

@@ -24,4 +24,10 @@ std::string ModuleFileName(void* module) {
     return {name, GetModuleFileNameA(static_cast<HMODULE>(module), name, sizeof name)};
 }
 
+std::string ModuleString(void* module, unsigned id) {
+    char text[1024] = {};
+    LoadStringA(static_cast<HINSTANCE>(module), id, text, sizeof text);
+    return text;
+}
+
 }  // namespace zyv::os
