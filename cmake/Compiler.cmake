@@ -16,6 +16,8 @@ endif()
 
 if(WIN32)
   add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN)
+  # Each DLL has its own copy of the runtime, which it must not export.
+  add_link_options(LINKER:--exclude-libs,ALL)
 endif()
 
 set(ZYV_SANITIZE "" CACHE STRING "The sanitizers to build with")
