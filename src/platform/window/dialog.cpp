@@ -34,7 +34,8 @@ Dialog::Result Dialog::DoModal() {
 
 void Dialog::CentreOver(Handle owner) const {
     MONITORINFO monitor{sizeof monitor};
-    if (!GetMonitorInfoA(MonitorFromWindow(owner ? owner : GetHandle(), MONITOR_DEFAULTTOPRIMARY), &monitor)) return;
+    if (!GetMonitorInfoA(MonitorFromWindow(owner ? owner : GetHandle(), MONITOR_DEFAULTTOPRIMARY), &monitor))
+        return;
     const RECT& screen = monitor.rcWork;
     RECT area = screen;
     if (IsWindowVisible(owner) && !IsIconic(owner)) GetWindowRect(owner, &area);

@@ -63,7 +63,9 @@ void DialogBase::HideItems(std::initializer_list<int> ids) const {
     for (const int id : ids) Item(id).Show(false);
 }
 
-void DialogBase::Tell(CText text, CText caption, Icon icon) const { ShowMessageBox(text, caption, icon, MB_OK); }
+void DialogBase::Tell(CText text, CText caption, Icon icon) const {
+    ShowMessageBox(text, caption, icon, MB_OK);
+}
 
 bool DialogBase::Confirm(CText text, CText caption, Icon icon) const {
     return ShowMessageBox(text, caption, icon, MB_OKCANCEL) == IDOK;
@@ -80,7 +82,8 @@ int DialogBase::ShowMessageBox(CText text, CText caption, Icon icon, unsigned bu
 void DialogBase::ShowPopupMenu(int menuId, int screenX, int screenY) const {
     const HMENU menu = LoadMenuA(ModuleWithResource(RT_MENU, menuId), MAKEINTRESOURCEA(menuId));
     if (!menu) return;
-    TrackPopupMenu(GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenX, screenY, 0, m_handle, nullptr);
+    TrackPopupMenu(GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenX, screenY, 0, m_handle,
+                   nullptr);
     DestroyMenu(menu);
 }
 
@@ -194,7 +197,8 @@ void DialogBase::InstallTypingFilters() {
     for (TypingFilter& filter : m_typingFilters) {
         const HWND edit = Item(filter.id).GetHandle();
         SetWindowLongPtrA(edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&filter));
-        filter.editProcedure = SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditProcedure));
+        filter.editProcedure =
+            SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditProcedure));
     }
 }
 

@@ -172,8 +172,9 @@ std::optional<std::intptr_t> Sheet::OnMessage(const Message& message) {
         if (header->hwndFrom == m_selector.GetHandle()) return OnSelectorNotification(header->code);
     }
     // Enter on a page's push button is reported to the sheet.
-    if (const PropertyPage* page = ActivePage(); page && message.id == WM_COMMAND && message.lParam != 0 &&
-                                                 IsChild(page->GetHandle(), reinterpret_cast<HWND>(message.lParam))) {
+    if (const PropertyPage* page = ActivePage();
+        page && message.id == WM_COMMAND && message.lParam != 0 &&
+        IsChild(page->GetHandle(), reinterpret_cast<HWND>(message.lParam))) {
         return page->Send(message.id, message.wParam, message.lParam);
     }
     const auto result = Dialog::OnMessage(message);
