@@ -1,16 +1,78 @@
 // SourceREXQMD: what it leaves to the property models: the endorser's counter and text, and the sheet.
+#include <tuple>
+
 #include "framework/cleanup/source_rex_qmd.h"
+#include "platform/host/resources.h"
+#include "ui/dialog_requests.h"
+#include "ui/models/adv_properties.h"
+#include "ui/models/endorser_rules.h"
 
 namespace zyv {
+namespace {
 
-// TODO: connect these to the property models.
-void SourceREXQMD::AdvanceEndorserCounter() {}
-void SourceREXQMD::RewindEndorserCounter() {}
-int SourceREXQMD::CheckEndorserText(const char* text) const {
-    return text ? status::kOk : status::kInvalidArgument;
+constexpr char kFujitsu[] = "FUJITSU";
+
+// The paper sources whose sheets pass the endorser.
+constexpr std::uint32_t kFujitsuFeeder = 0x02;
+constexpr std::uint32_t kEveryFeeder = 0x0E;
+
+struct CharSetRow {
+    const char* make;         // compared without case
+    const char* modelPrefix;  // compared with case
+    EndorserCharSet set;
+};
+
+// The first row that fits counts; any other scanner prints the basic set.
+constexpr CharSetRow kCharSets[] = {
+    {kFujitsu, "", EndorserCharSet::Fujitsu},       {"BBH", "9", EndorserCharSet::Extended},
+    {"Kodak", "9", EndorserCharSet::Extended},      {"Kodak", "i5600V", EndorserCharSet::Extended},
+    {"Kodak", "i5200V", EndorserCharSet::Extended}, {"Canon", "", EndorserCharSet::Canon},
+};
+
+EndorserCharSet CharSetOf(const QMDSpec& record) {
+    for (const CharSetRow& row : kCharSets) {
+        if (EqualsNoCase(TextOf(record.szMakeDesc), row.make) &&
+            TextOf(record.szModelDesc).starts_with(row.modelPrefix))
+            return row.set;
+    }
+    return EndorserCharSet::Basic;
 }
+
+// A counter that cannot be moved must not cost the page, so its status is dropped.
+void MoveCounter(const QMDSpec& record, int (ZyvScsiAdvProperties::*move)(host::Bag, std::uint32_t)) {
+    if (EqualsNoCase(TextOf(record.szMakeDesc), kFujitsu)) {
+        std::ignore =
+            (fj4990AdvProperties().*move)(HostBag(record), record.wScanPaperSource & kFujitsuFeeder);
+    } else {
+        std::ignore = (bh8000AdvProperties().*move)(HostBag(record), record.wScanPaperSource & kEveryFeeder);
+    }
+}
+
+}  // namespace
+
+void SourceREXQMD::AdvanceEndorserCounter() {
+    MoveCounter(*m_lpQMDSpec, &ZyvScsiAdvProperties::AdvancePageCounter);
+}
+
+void SourceREXQMD::RewindEndorserCounter() {
+    if (m_lpQMDSpec->bPageDelivered) MoveCounter(*m_lpQMDSpec, &ZyvScsiAdvProperties::RewindPageCounter);
+}
+
+int SourceREXQMD::CheckEndorserText(const char* text) const {
+    if (!text) return status::kInvalidArgument;
+    return IsValidEndorserText(CharSetOf(*m_lpQMDSpec), text) ? status::kOk : status::kInvalidEndorserText;
+}
+
 int SourceREXQMD::ShowAdvancedProperties(ZyvScsiAdvProperties* properties, void* parentWindow) {
-    return SourceQMD::ShowAdvancedProperties(properties, parentWindow);
+    if (!properties) return status::kInvalidArgument;
+    const host::Bag bag = HostBag(*m_lpQMDSpec);
+    if (bag)
+        std::ignore = properties->LoadAll(bag, StartsWithNoCase(TextOf(m_lpQMDSpec->szMakeDesc), kFujitsu));
+    return RunSheetAndSave(*properties, bag,
+                           {.parentWindow = parentWindow,
+                            .startPage = properties->m_nActivePage,
+                            .treeView = true,
+                            .helpLanguage = HostLanguage()});
 }
 
 }  // namespace zyv

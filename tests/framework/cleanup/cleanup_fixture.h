@@ -14,12 +14,14 @@ class ScriptedDriver : public SourceREXQMD {
 public:
     using SourceREXQMD::SourceREXQMD;
 
-    std::uint32_t GetCapability(Capability id, std::uint32_t) override { return capabilities.contains(static_cast<int>(id)); }
+    std::uint32_t GetCapability(Capability id, std::uint32_t) override {
+        return capabilities.contains(static_cast<int>(id));
+    }
     std::uint32_t GetBoardOptions() override { return board; }
     int WaitForPrefetchThread() override { return waitAnswer; }
     void AdvanceEndorserCounter() override {
         ++counterSteps;
-        SourceREXQMD::AdvanceEndorserCounter();
+        if (movesCounter) SourceREXQMD::AdvanceEndorserCounter();
     }
 
     int SetAttribute(const std::string& key, BagValue value, const std::string& attribute) override {
@@ -62,6 +64,7 @@ public:
     std::set<int> capabilities;
     std::uint32_t board = 1;
     int waitAnswer = 0;
+    bool movesCounter = false;
     std::map<std::string, std::deque<int>> settingAnswers;  // then 0
     std::deque<int> scanAnswers;                            // then 0
     std::map<std::string, BagValue> results;                // and capabilities, by key

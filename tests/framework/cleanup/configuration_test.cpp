@@ -13,15 +13,17 @@ using CleanupOpen = CleanupFixture;
 using CleanupPersistence = CleanupFixture;
 using CleanupFields = CleanupFixture;
 
-constexpr char kPreferences[] = "ZYVREGISTRY\\Registry\\HKEY_CURRENT_USER\\Software\\Zyvan\\Quarry\\1.0\\Settings";
+constexpr char kPreferences[] =
+    "ZYVREGISTRY\\Registry\\HKEY_CURRENT_USER\\Software\\Zyvan\\Quarry\\1.0\\Settings";
 constexpr char kSavedSettings[] = "REXSETTINGS\\ZYVSCSI\\ZYVSCSI-ADVSET";
 
 TEST_F(CleanupOpen, PublishesOnlyWhatTheDriverAnswers) {
     EXPECT_EQ(CapabilityDefinitions().size(), 125u);
     EXPECT_EQ(ResultDefinitions().size(), 47u);
     CopyText(m_record.szVersion, "V9");
-    m_driver.results = {{"scan_make", BagValue("BBH")}, {"EA.format.string.max", BagValue(40u)},
-        {"ZyvScsi.Multifeed.TrapMode.Capable", BagValue(1u)}};
+    m_driver.results = {{"scan_make", BagValue("BBH")},
+                        {"EA.format.string.max", BagValue(40u)},
+                        {"ZyvScsi.Multifeed.TrapMode.Capable", BagValue(1u)}};
     m_driver.settingAnswers["EA.format.string.max"] = {-2, 0, -2};
     const std::size_t before = m_host.Entries().size();
     ASSERT_EQ(Open(), 0);
@@ -89,14 +91,15 @@ TEST_F(CleanupOpen, TheMultifeedTrapChangesOnlyWithTheVariantOfThe5900) {
 }
 
 TEST_F(CleanupOpen, OrientationResolutionsStopAtTheFirstFailure) {
-    for (const char* name : {"DPIBitonal", "DPIGray", "DPIColor"}) rig::host::SetIniValue("Orient.ini", "Auto_Orient", name, "150");
+    for (const char* name : {"DPIBitonal", "DPIGray", "DPIColor"})
+        rig::host::SetIniValue("Orient.ini", "Auto_Orient", name, "150");
     rig::host::FailCall("MQL_ReadIniNumber", -1, 2);
     EXPECT_EQ(m_driver.ReadAutoOrientDpi(nullptr), 0);
     EXPECT_EQ(m_record.dwAutoOrientDpiBitonal, 150u);
     EXPECT_EQ(m_record.dwAutoOrientDpiColor, 0u);
 }
 
-TEST_F(CleanupOpen, ValidatorsThatNoTableUsesYet) {
+TEST_F(CleanupOpen, ValidatorsOutsideTheTablesAnswerByDeskewAndAttribute) {
     SettingEntry definition{"skew_angle_detected", "Attribute.Value"};
     BoundSetting entry{&definition};
     SetScanFormat(8, 3);
@@ -125,7 +128,8 @@ TEST_F(CleanupPersistence, SettingsSurviveAnIniFileAndTheConfigurationTree) {
         EXPECT_FALSE(m_host.ui.Has("auto_crop"));
         EXPECT_EQ(m_host.ui.Entries().size(), 213u - 34);
     }
-    EXPECT_EQ(rig::host::IniValue("a.ini", "ZYVSCSI-ADVSET", "EA.page.index.start.value.Attribute.Value"), "4294967295");
+    EXPECT_EQ(rig::host::IniValue("a.ini", "ZYVSCSI-ADVSET", "EA.page.index.start.value.Attribute.Value"),
+              "4294967295");
     EXPECT_EQ(ConfigValue(kSavedSettings, "EA.format.string.Attribute.Value"), "\"\"");
 }
 
@@ -135,7 +139,8 @@ TEST_F(CleanupPersistence, LoadKeepsWhatWasNeverStoredAndMirrorsTheTogglePatch) 
     m_host.ui.Set("Zyvscsi.Toggle.Patch.Bitonal.DPI", 300);
     ASSERT_EQ(m_driver.OnLoadSettings({0x1020, 58}), 0);
 
-    EXPECT_THAT(TakeAssertions(), ElementsAre("!\"Not supposed to be using zyvscsi.ini for settings storage.\""));
+    EXPECT_THAT(TakeAssertions(),
+                ElementsAre("!\"Not supposed to be using zyvscsi.ini for settings storage.\""));
     EXPECT_EQ(m_host.ui.Dword("JPEG.Enable"), 0xFFFFFFFF);
     EXPECT_EQ(m_host.ui.Dword("JPEG.Quality.Rank"), 0u);
     EXPECT_EQ(ConfigValue(kPreferences, "TogglePatchBitonalDPI"), "300");
@@ -156,7 +161,8 @@ TEST_F(CleanupPersistence, FailuresAreReportedAndNothingIsDoneAfterAPage) {
 TEST_F(CleanupFields, ChoicesFollowTheCapabilities) {
     const auto choices = [&] {
         std::vector<std::uint32_t> answers;
-        for (const std::uint32_t id : {211, 213, 215, 217, 219}) EXPECT_EQ(Read(id, &answers.emplace_back(99)), 0);
+        for (const std::uint32_t id : {211, 213, 215, 217, 219})
+            EXPECT_EQ(Read(id, &answers.emplace_back(99)), 0);
         return answers;
     };
     CopyText(m_record.szMakeDesc, "Canon");
@@ -172,7 +178,8 @@ TEST_F(CleanupFields, ChoicesFollowTheCapabilities) {
 TEST_F(CleanupFields, WritesReachTheUserSettingsOfACapableScanner) {
     EXPECT_EQ(Write(212, 1), 0);
     EXPECT_EQ(Write(214, 1), 0);
-    EXPECT_THAT(m_host.ui.Entries(), testing::Not(testing::Contains(testing::Field(&rig::host::Entry::key, testing::StartsWith("Zyvscsi.")))));
+    EXPECT_THAT(m_host.ui.Entries(), testing::Not(testing::Contains(testing::Field(
+                                         &rig::host::Entry::key, testing::StartsWith("Zyvscsi.")))));
 
     m_host.ui.Set("Zyvscsi.Multifeed.Caps.Capable", 1);
     m_host.ui.Set("ZyvscsiMultipleSpeeds.Capable", 7);
@@ -181,10 +188,14 @@ TEST_F(CleanupFields, WritesReachTheUserSettingsOfACapableScanner) {
         const char* key;
         std::uint32_t stored;
     } writes[] = {
-        {212, 1, "Zyvscsi.Multifeed.Length.Enable", 1}, {212, 2, "Zyvscsi.Multifeed.Ultrasonic.Enable", 2},
-        {214, 1, "Zyvscsi.Scanner.Speed.Selection", 1}, {214, 2, "Zyvscsi.Scanner.Speed.Selection", 0},
-        {214, 5, "Zyvscsi.Scanner.Speed.Selection", 7}, {220, 1, "ScannerColorDropout.Front.BaseColor", 128},
-        {220, 4, "ScannerColorDropout.Back.BaseColor", 32}, {220, 3, "ScannerColorDropout.Back.BaseColor", 0},
+        {212, 1, "Zyvscsi.Multifeed.Length.Enable", 1},
+        {212, 2, "Zyvscsi.Multifeed.Ultrasonic.Enable", 2},
+        {214, 1, "Zyvscsi.Scanner.Speed.Selection", 1},
+        {214, 2, "Zyvscsi.Scanner.Speed.Selection", 0},
+        {214, 5, "Zyvscsi.Scanner.Speed.Selection", 7},
+        {220, 1, "ScannerColorDropout.Front.BaseColor", 128},
+        {220, 4, "ScannerColorDropout.Back.BaseColor", 32},
+        {220, 3, "ScannerColorDropout.Back.BaseColor", 0},
     };
     for (const auto& write : writes) {
         EXPECT_EQ(Write(write.id, write.value), 0);
@@ -203,7 +214,8 @@ TEST_F(CleanupFields, AStatusReadFromZeroClearsTheKeptError) {
 }
 
 TEST_F(CleanupFields, NullAddressesAreRefused) {
-    for (const std::uint32_t id : {37, 209, 210, 211, 213, 215, 217, 219}) EXPECT_EQ(Read(id, nullptr), -24) << id;
+    for (const std::uint32_t id : {37, 209, 210, 211, 213, 215, 217, 219})
+        EXPECT_EQ(Read(id, nullptr), -24) << id;
     EXPECT_EQ(Write(2407, 0), -24);
 }
 

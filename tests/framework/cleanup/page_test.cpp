@@ -12,8 +12,10 @@ using testing::IsEmpty;
 class CleanupPage : public CleanupFixture {
 protected:
     CleanupPage() {
-        m_driver.results = {{"rotate_angle", BagValue(90u)}, {"skew_angle_detected", BagValue(12u)},
-            {"Trap.multifeed", BagValue(1u)}, {"EA.text", BagValue("No.7")}};
+        m_driver.results = {{"rotate_angle", BagValue(90u)},
+                            {"skew_angle_detected", BagValue(12u)},
+                            {"Trap.multifeed", BagValue(1u)},
+                            {"EA.text", BagValue("No.7")}};
     }
 
     std::vector<std::string> PackedKeys(std::uint32_t field) {
@@ -31,11 +33,13 @@ protected:
         rig::host::StartCallLog(rig::host::Library::Store);
         ASSERT_EQ(operation(), 0);
         const auto calls = rig::host::TakeCallLog();
-        for (int nth = 1; const auto& call : calls) {
+        for (int nth = 0; const auto& call : calls) {
             SCOPED_TRACE(call.function + ' ' + call.key);
-            rig::host::FailCall(rig::host::Library::Store, -777, nth++);
-            if (call.function == "BGS_Release" || call.function == "UtilAttribute_Pack") rig::host::ClearFailures();
-            else if (const int result = operation(); result != 0 || !optionalKeys.contains(call.key)) EXPECT_EQ(result, -777);
+            ++nth;
+            if (call.function == "BGS_Release" || call.function == "UtilAttribute_Pack") continue;
+            rig::host::FailCall(rig::host::Library::Store, -777, nth);
+            const int result = operation();
+            EXPECT_TRUE(result == -777 || (result == 0 && optionalKeys.contains(call.key))) << result;
             EXPECT_FALSE(rig::host::IsImageInBag(m_record.hID));
 
             ASSERT_EQ(Page(), 0);
@@ -73,9 +77,11 @@ TEST_F(CleanupPage, PackedResultsAreReadOnceAndSurviveASmallBuffer) {
     ASSERT_EQ(Page(), 0);
     char small[8];
     EXPECT_EQ(Read(209, small, sizeof small), -27);
-    EXPECT_THAT(PackedKeys(209), ElementsAre("ZyvScsi.Color.Bitonal.Switching.Capable", "SystemConfig.REXHardwareAvailable",
-        "Umbra.HW.Setting.Packed.for.RexServer", "Zyvscsi.Scanner.Make", "source_has_cache", "Trap.multifeed",
-        "skew_angle_detected", "skew_angle_detected"));
+    EXPECT_THAT(
+        PackedKeys(209),
+        ElementsAre("ZyvScsi.Color.Bitonal.Switching.Capable", "SystemConfig.REXHardwareAvailable",
+                    "Umbra.HW.Setting.Packed.for.RexServer", "Zyvscsi.Scanner.Make", "source_has_cache",
+                    "Trap.multifeed", "skew_angle_detected", "skew_angle_detected"));
     EXPECT_THAT(PackedKeys(209), IsEmpty());
 
     m_host.ui.Set("Zyvan.Rapida.Present", 1);
@@ -230,8 +236,9 @@ TEST_F(CleanupPage, AFailedResultLeavesTheImageWithItsBag) {
 }
 
 TEST_F(CleanupPage, NoStoreFailureLeaksOrDoublesAnImage) {
-    // Without these the page is still delivered: the packed header's values, and the endorser's settings.
-    std::set<std::string> optional = {"ui.bag", "ZyvScsi.Color.Bitonal.Switching.Capable", "SystemConfig.REXHardwareAvailable"};
+    // Without these the page is still delivered, with defaults.
+    std::set<std::string> optional = {"ui.bag", "ZyvScsi.Color.Bitonal.Switching.Capable",
+                                      "SystemConfig.REXHardwareAvailable"};
     m_record.bReprocessCapable = 1;
     ExpectEveryStoreFailureIsSafe([&] { return Page(); }, optional);
     ExpectEveryStoreFailureIsSafe([&] { return Rescan(); }, optional);

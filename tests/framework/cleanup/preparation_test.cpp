@@ -56,7 +56,10 @@ TEST_F(CleanupPreparation, CurvesFollowTheScanFormat) {
         std::uint32_t samples, outBits, outSamples, colorMode;
         const char* curves;
     } cases[] = {
-        {1, 8, 1, 0, "gb gc gg "}, {3, 8, 3, 0, "cb cc cg "}, {3, 1, 1, 0, "cb cc cg gg "}, {3, 8, 3, 2, "cg gb gc "},
+        {1, 8, 1, 0, "gb gc gg "},
+        {3, 8, 3, 0, "cb cc cg "},
+        {3, 1, 1, 0, "cb cc cg gg "},
+        {3, 8, 3, 2, "cg gb gc "},
     };
     for (const auto& c : cases) {
         m_record.dwScanSamplesPerPixel = c.samples;
@@ -66,7 +69,8 @@ TEST_F(CleanupPreparation, CurvesFollowTheScanFormat) {
         ASSERT_EQ(Prepare(), 0);
         std::string curves;
         for (const auto& offer : m_driver.offered) {
-            if (const auto at = offer.key.find("_LUT_"); at != std::string::npos) curves += {offer.key[0], offer.key[at + 5], ' '};
+            if (const auto at = offer.key.find("_LUT_"); at != std::string::npos)
+                curves += {offer.key[0], offer.key[at + 5], ' '};
         }
         EXPECT_EQ(curves, c.curves);
     }
@@ -106,7 +110,8 @@ TEST_F(CleanupPreparation, CleanupByTheHostOverridesTheUsersValues) {
     const struct {
         std::uint32_t mode, format, clarity, crop, gamma, angle;
     } cases[] = {
-        {1, 3, 0, 5, 99, 90}, {1, 3, 1, 5, 128, 0}, {2, 3, 0, 1, 128, 0}, {2, 1, 0, 0, 99, 0}, {3, 2, 0, 1, 99, 0},
+        {1, 3, 0, 5, 99, 90}, {1, 3, 1, 5, 128, 0}, {2, 3, 0, 1, 128, 0},
+        {2, 1, 0, 0, 99, 0},  {3, 2, 0, 1, 99, 0},
     };
     m_record.bLastStartOk = 1;
     m_host.Set("Prefetch.Capable", 1);
@@ -153,9 +158,10 @@ TEST_F(CleanupPreparation, NegotiationChoosesTheScanFormat) {
         std::set<int> capabilities;
         std::uint32_t bits, samples;
     } cases[] = {
-        {0, 1, 1, 0, {}, 8, 3},   {0, 3, 1, 0, {}, 1, 1},   {0, 3, 2, 0, {}, 8, 1},
-        {0, 3, 1, 1, {}, 1, 1},   {1, 3, 1, 1, {25}, 8, 1}, {0, 2, 1, 0, {}, 4, 1},  // already as requested
-        {1, 1, 1, 0, {25}, 4, 1}, {1, 3, 1, 0, {25, 28}, 4, 1},                      // left to the board
+        {0, 1, 1, 0, {}, 8, 3},   {0, 3, 1, 0, {}, 1, 1},
+        {0, 3, 2, 0, {}, 8, 1},   {0, 3, 1, 1, {}, 1, 1},
+        {1, 3, 1, 1, {25}, 8, 1}, {0, 2, 1, 0, {}, 4, 1},        // already as requested
+        {1, 1, 1, 0, {25}, 4, 1}, {1, 3, 1, 0, {25, 28}, 4, 1},  // left to the board
     };
     m_driver.board = 0;
     m_host.ui.Set("output_image_color_format", 1);
