@@ -120,6 +120,7 @@ constexpr std::uint32_t kCheckEndorserText = 2407;
 
 // The values of field::kActiveDialog.
 namespace dialog {
+constexpr std::uint32_t kStandard = 2;
 constexpr std::uint32_t kAbout = 3;
 constexpr std::uint32_t kAdvancedProperties = 5;
 }  // namespace dialog

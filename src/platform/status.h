@@ -55,6 +55,7 @@ constexpr int kNotReady = -35;
 constexpr int kNoPaper = -37;
 constexpr int kPaperJam = -38;
 constexpr int kScannerStopped = -39;
+constexpr int kCapabilitiesUnreadable = -42;
 constexpr int kImageBufferUnderrun = -44;
 constexpr int kScannerBusy = -46;
 constexpr int kImageTransferError = -50;

@@ -1,0 +1,112 @@
+#include "drivers/fujitsu/page_f0.h"
+
+#include "framework/record.h"
+
+namespace zyv {
+namespace {
+
+// Set when any bit of the mask is.
+struct PageFlag {
+    std::size_t at;
+    std::uint8_t mask;
+
+    bool IsSetIn(const VendorPageF0& page) const { return page[at] & mask; }
+};
+
+constexpr PageFlag kBitonal{28, 0x06};
+constexpr PageFlag kGray{28, 0x08};
+constexpr PageFlag kColor{28, 0x80};
+constexpr PageFlag kFeeder{32, 0x80};
+constexpr PageFlag kFlatbed{32, 0x40};
+constexpr PageFlag kDuplex{32, 0x10};
+constexpr PageFlag kJpeg{90, 0x08};
+
+struct Resolution {
+    PageFlag offer;
+    std::uint32_t flag;
+};
+constexpr Resolution kResolutions[] = {
+    {{18, 0x20}, dpi_flag::k100}, {{18, 0x08}, dpi_flag::k150}, {{18, 0x01}, dpi_flag::k200},
+    {{19, 0x80}, dpi_flag::k240}, {{19, 0x40}, dpi_flag::k300}, {{19, 0x10}, dpi_flag::k400},
+    {{19, 0x04}, dpi_flag::k600},
+};
+
+struct Format {
+    PageFlag offer;
+    std::uint32_t bits;
+    std::uint32_t samples;
+    std::uint32_t colorMode;
+};
+constexpr Format kFormats[] = {
+    {kBitonal, format_flag::kOneBit, format_flag::kOneSample, 1},
+    {kGray, format_flag::kEightBits, format_flag::kOneSample, 2},
+    {kColor, format_flag::kEightBits, format_flag::kThreeSamples, 4},
+};
+
+struct Endorser {
+    PageFlag fitted;
+    PageFlag counters;
+    int typeShift;  // of its two bits in the type byte
+    std::uint32_t capability;
+};
+// With both fitted, the second one's text length holds.
+constexpr Endorser kEndorsers[] = {{{32, 0x08}, {92, 0xE0}, 0, 5}, {{32, 0x01}, {93, 0xE0}, 2, 3}};
+
+}  // namespace
+
+void DecodeFeedOffer(const VendorPageF0& page, Capabilities& capabilities, CapabilityCopies& offered) {
+    constexpr std::uint32_t kSimplexOnly = 1, kSimplexOrDuplex = 2;
+    constexpr std::uint16_t kFlatbedSource = 1, kFeederSource = 2;
+
+    capabilities.Set(Capability::Duplex, kDuplex.IsSetIn(page));
+    offered.bScanDuplex = kDuplex.IsSetIn(page) ? kSimplexOrDuplex : kSimplexOnly;
+    if (kFeeder.IsSetIn(page)) offered.wScanPaperSource |= kFeederSource;
+    if (kFlatbed.IsSetIn(page)) offered.wScanPaperSource |= kFlatbedSource;
+}
+
+void DecodeImageOffer(const VendorPageF0& page, Capabilities& capabilities, CapabilityCopies& offered) {
+    constexpr std::uint32_t kDropsRedGreenBlue = 0xE0;
+
+    offered.dwScanDPI = 0;
+    for (const Resolution& resolution : kResolutions) {
+        if (resolution.offer.IsSetIn(page)) offered.dwScanDPI |= resolution.flag;
+    }
+    offered.dwfScanDPIBitonal = offered.dwfScanDPIColor = offered.dwScanDPI;
+
+    offered.dwBitsPerSample = offered.dwSamplesPerPixel = offered.dwfScanColorMode = 0;
+    for (const Format& format : kFormats) {
+        if (!format.offer.IsSetIn(page)) continue;
+        offered.dwBitsPerSample |= format.bits;
+        offered.dwSamplesPerPixel |= format.samples;
+        offered.dwfScanColorMode |= format.colorMode;
+    }
+    capabilities.Set(Capability::ColorDropout, kColor.IsSetIn(page) ? kDropsRedGreenBlue : 0);
+}
+
+void DecodeJpegOffer(const VendorPageF0& page, Capabilities& capabilities) {
+    constexpr std::uint32_t kJpegModes = 0x80, kYuvModes = 0xC0;
+    const bool jpeg = kJpeg.IsSetIn(page);
+    capabilities.Set(Capability::Unused8, jpeg);
+    capabilities.Set(Capability::JpegSettingsGroup, jpeg);
+    capabilities.Set(Capability::Jpeg, jpeg ? kJpegModes : 0);
+    capabilities.Set(Capability::JpegYuv, jpeg ? kYuvModes : 0);
+}
+
+void DecodeEndorserOffer(const VendorPageF0& page, Capabilities& capabilities) {
+    constexpr std::size_t kTypes = 93;
+    constexpr int kTypeMask = 3, kLongTextType = 2;
+    constexpr std::uint32_t kLongText = 43, kShortText = 33;
+
+    std::uint32_t fitted = 0;
+    std::uint32_t textLength = 0;
+    for (const Endorser& endorser : kEndorsers) {
+        if (!endorser.fitted.IsSetIn(page) || !endorser.counters.IsSetIn(page)) continue;
+        fitted |= endorser.capability;
+        textLength =
+            (page[kTypes] >> endorser.typeShift & kTypeMask) == kLongTextType ? kLongText : kShortText;
+    }
+    capabilities.Set(Capability::Endorser, fitted);
+    capabilities.Set(Capability::FormatStringMax, textLength);
+}
+
+}  // namespace zyv

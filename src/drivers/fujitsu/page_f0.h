@@ -1,0 +1,18 @@
+// Vital product data page F0h: what a Fujitsu-family scanner says it can do.
+#pragma once
+
+#include "drivers/capabilities.h"
+#include "drivers/fujitsu/command_set.h"
+
+namespace zyv {
+
+struct CapabilityCopies;
+
+// Duplex, and the paper sources, which are added to those in `offered`.
+void DecodeFeedOffer(const VendorPageF0& page, Capabilities& capabilities, CapabilityCopies& offered);
+// Resolutions and formats.
+void DecodeImageOffer(const VendorPageF0& page, Capabilities& capabilities, CapabilityCopies& offered);
+void DecodeJpegOffer(const VendorPageF0& page, Capabilities& capabilities);
+void DecodeEndorserOffer(const VendorPageF0& page, Capabilities& capabilities);
+
+}  // namespace zyv
