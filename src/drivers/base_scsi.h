@@ -115,6 +115,11 @@ public:
     // Discovery. The counts, SelectUnit, RescanBus and AspiSetTimeout are m_bus's; FindStiDevice is in
     // still_image_handoff.h.
     [[nodiscard]] int DetectDevice();
+    int DetectScanner(std::string& detected) override {
+        const int result = DetectDevice();
+        if (result == status::kOk) detected = GetVendorString() + GetProductString();
+        return result;
+    }
     virtual bool FindScanner(bool force = false) = 0;
     std::string GetVendorString() const { return m_strVendor; }
     std::string GetProductString() const { return m_strProduct; }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "framework/source_qmd.h"
 
@@ -15,8 +14,5 @@ enum class DriverKind { FujitsuPlain, FujitsuCleanup, ExtendedPlain, ExtendedCle
 std::unique_ptr<SourceQMD> CreateDriver(DriverKind kind, QMDSpec* record);
 // A driver that can talk to any of the scanners well enough to identify it.
 std::unique_ptr<SourceQMD> CreateGenericSource(QMDSpec* record);
-
-// Lets the generic source search; on success `detected` is the vendor text and the product text.
-[[nodiscard]] int DetectScanner(BaseQMD& genericSource, std::string& detected);
 
 }  // namespace zyv

@@ -4,7 +4,6 @@
 #include <new>
 #include <tuple>
 
-#include "entry/driver_factory.h"
 #include "entry/source_catalog.h"
 #include "entry/usb_bridge.h"
 #include "platform/host/assertion.h"
@@ -103,7 +102,7 @@ int SelectSource(void* block, const HostCall& call) {
     if (!host::Verify(record->lpBaseQmd != nullptr, kUnit, "pZyvSCSIExt")) return status::kInvalidHandle;
 
     std::string detected;
-    if (const int result = record->lpBaseQmd->Conclude(DetectScanner(*record->lpBaseQmd, detected))) {
+    if (const int result = record->lpBaseQmd->Conclude(record->lpBaseQmd->DetectScanner(detected))) {
         return result == status::kModuleNotFound ? result : status::kDetectionFailed;
     }
     const std::string_view name = BindMatchingSource(*record, detected);

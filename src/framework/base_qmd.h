@@ -30,6 +30,9 @@ public:
     virtual std::string GetName() { return "baseqmd"; }
     virtual std::uint32_t GetBoardOptions() { return 0; }
 
+    // Lets a driver search; on success `detected` is its scanner's vendor text and product text.
+    [[nodiscard]] virtual int DetectScanner(std::string& /*detected*/) { return status::kModuleNotFound; }
+
     [[nodiscard]] int Initialize();
     [[nodiscard]] int RegisterHostHandlers();
 
