@@ -15,7 +15,8 @@ Units g_units;
 Units UnitsOn(Transport transport) {
     const std::lock_guard lock(g_mutex);
     Units units;
-    std::ranges::copy_if(g_units, std::back_inserter(units), [&](const auto& unit) { return unit->transport == transport; });
+    std::ranges::copy_if(g_units, std::back_inserter(units),
+                         [&](const auto& unit) { return unit->transport == transport; });
     return units;
 }
 
@@ -70,7 +71,8 @@ void NoteUsbClose(int unit) { CountUsb(unit, &TransportCounts::usbCloses); }
 
 void NoteRescan(int adapter) {
     for (const auto& unit : UnitsOn(Transport::Aspi)) {
-        if (unit->address.adapter == adapter) unit->With([](Unit::State& state) { ++state.counts.busRescans; });
+        if (unit->address.adapter == adapter)
+            unit->With([](Unit::State& state) { ++state.counts.busRescans; });
     }
 }
 

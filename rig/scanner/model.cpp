@@ -123,14 +123,25 @@ struct FujitsuRow {
 };
 
 constexpr FujitsuRow kFujitsuRows[] = {
-    {"M4097D", true, true}, {"M4099D", true},          {"fi-4750C", true, true}, {"fi-4750L", true, true},
-    {"Fi-4860C"},           {"Fi-4990C"},              {"fi-5650C"},             {"fi-5750C", false, true},
-    {"Fi-5900A"},           {"Fi-5950"},               {"FI-6670A"},             {"FI-6770A", false, true},
-    {"FI-6800A"},           {"FI-6900dj"},
+    {"M4097D", true, true},
+    {"M4099D", true},
+    {"fi-4750C", true, true},
+    {"fi-4750L", true, true},
+    {"Fi-4860C"},
+    {"Fi-4990C"},
+    {"fi-5650C"},
+    {"fi-5750C", false, true},
+    {"Fi-5900A"},
+    {"Fi-5950"},
+    {"FI-6670A"},
+    {"FI-6770A", false, true},
+    {"FI-6800A"},
+    {"FI-6900dj"},
 };
 
 Model FujitsuModel(const FujitsuRow& row, bool extended) {
-    Model model = NewModel(std::string(extended ? "FUJITSU E-" : "FUJITSU ") + row.product, "FUJITSU", row.product);
+    Model model =
+        NewModel(std::string(extended ? "FUJITSU E-" : "FUJITSU ") + row.product, "FUJITSU", row.product);
     model.fujitsuCommands = true;
     model.reverseImageBit = row.reverseImageBit && !extended;
     Add(model, {kFujitsu100To200Dpi, kFujitsu240To600Dpi, kFujitsuBitonal, kFujitsuGray, kFujitsuColor,

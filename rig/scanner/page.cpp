@@ -48,7 +48,8 @@ SideId Decode(std::uint32_t code) {
 }
 
 Box InPixels(Box box, int turns, const Picture& picture) {
-    for (int turn = 0; turn < turns; ++turn) box = {kWhole - box.bottom, box.left, kWhole - box.top, box.right};
+    for (int turn = 0; turn < turns; ++turn)
+        box = {kWhole - box.bottom, box.left, kWhole - box.top, box.right};
     const auto x = [&](int at) { return (at * picture.width + kWhole / 2) / kWhole; };
     const auto y = [&](int at) { return (at * picture.length + kWhole / 2) / kWhole; };
     return {x(box.left), y(box.top), x(box.right), y(box.bottom)};
@@ -94,7 +95,8 @@ Canvas::Canvas(const PageFormat& format, Layout layout, bool inverted)
 void Canvas::PaintBody() {
     Fill({kMargin, 270, 300, 370}, kRed);
     Fill({700, 270, kWhole - kMargin, 370}, kBlue);
-    for (int row = 0; row < 10; ++row) Fill({494 - 6 * row, 260 + 6 * row, 506 + 6 * row, 266 + 6 * row}, kBlack);
+    for (int row = 0; row < 10; ++row)
+        Fill({494 - 6 * row, 260 + 6 * row, 506 + 6 * row, 266 + 6 * row}, kBlack);
     Fill({482, 320, 518, 380}, kBlack);
 
     unsigned seed = 1;
@@ -162,7 +164,9 @@ void Canvas::FillLine(std::uint8_t* line, int left, int right, Ink ink) const {
 
 Picture ExpectedPicture(SideId id, const PageFormat& format) { return Paint(id, format, Layout::BlueFirst); }
 
-Bytes ExpectedJpeg(SideId id, const PageFormat& format) { return EncodeJpeg(Paint(id, format, Layout::RedFirst)); }
+Bytes ExpectedJpeg(SideId id, const PageFormat& format) {
+    return EncodeJpeg(Paint(id, format, Layout::RedFirst));
+}
 
 std::optional<Identity> Identify(const Picture& picture) {
     if (picture.width <= 0 || picture.length <= 0 || picture.pitch < LineBytes(picture.width, picture.mode) ||

@@ -53,7 +53,9 @@ void Scanner::LimitImage(int width, int length) {
 }
 
 void Scanner::ReusePages() { SetInScript(*m_unit, &Device::Script::reusePages, true); }
-void Scanner::SetWarnings(const Warnings& warnings) { SetInScript(*m_unit, &Device::Script::warnings, warnings); }
+void Scanner::SetWarnings(const Warnings& warnings) {
+    SetInScript(*m_unit, &Device::Script::warnings, warnings);
+}
 void Scanner::KeepHistory(bool keep) { SetInScript(*m_unit, &Device::Script::keepHistory, keep); }
 
 void Scanner::SetResult(SideId id, const SideResult& result) {
@@ -65,7 +67,9 @@ void Scanner::SetIccProfile(Side side, Bytes profile) {
 }
 
 void Scanner::RaiseAt(int sheet, Sense condition, Side side, int times) {
-    m_unit->With([&](State& state) { state.device.script.conditions.push_back({{sheet, side}, condition, times}); });
+    m_unit->With([&](State& state) {
+        state.device.script.conditions.push_back({{sheet, side}, condition, times});
+    });
 }
 
 void Scanner::ClearCondition() {
@@ -162,7 +166,9 @@ PageFormat Scanner::Format(Side side) const {
 std::size_t Scanner::CommandCount() const { return FromState(*m_unit, &State::commands); }
 TransportCounts Scanner::Counts() const { return FromState(*m_unit, &State::counts); }
 std::vector<std::string> Scanner::Violations() const { return FromState(*m_unit, &State::violations); }
-std::vector<DeliveredSide> Scanner::Delivered() const { return FromHistory(*m_unit, &Device::History::delivered); }
+std::vector<DeliveredSide> Scanner::Delivered() const {
+    return FromHistory(*m_unit, &Device::History::delivered);
+}
 int Scanner::SidesDelivered() const { return FromHistory(*m_unit, &Device::History::sides); }
 std::vector<Imprint> Scanner::Imprints() const { return FromHistory(*m_unit, &Device::History::imprints); }
 BoardValues Scanner::Board() const { return FromHistory(*m_unit, &Device::History::board); }

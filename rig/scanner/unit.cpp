@@ -35,7 +35,8 @@ bus::SenseData Encode(const Sense& code) {
 bus::Completion Unit::Execute(const bus::Command& command) {
     Exchange exchange;
     exchange.cdb.assign(command.cdb.begin(), command.cdb.end());
-    if (command.direction == bus::Direction::Out) exchange.out.assign(command.data.begin(), command.data.end());
+    if (command.direction == bus::Direction::Out)
+        exchange.out.assign(command.data.begin(), command.data.end());
 
     Lock lock(m_mutex);
     exchange.number = ++m_state.commands;
@@ -49,7 +50,8 @@ bus::Completion Unit::Execute(const bus::Command& command) {
 
     if (onSide) onSide(*sideBegun);
     if (onCommand) onCommand(exchange);
-    return {exchange.outcome, exchange.outcome == Outcome::CheckCondition ? Encode(exchange.sense) : bus::SenseData{}};
+    return {exchange.outcome,
+            exchange.outcome == Outcome::CheckCondition ? Encode(exchange.sense) : bus::SenseData{}};
 }
 
 void Unit::WaitIfHeld(const Exchange& exchange, Lock& lock) {
@@ -80,7 +82,8 @@ std::optional<SideId> Unit::CarryOut(const bus::Command& command, Exchange& exch
         exchange.sense = fault->failure->sense;
         // Busy means that the command never left the adapter; a bus phase error resets the bus.
         if (exchange.outcome != Outcome::Busy) {
-            device.Interrupt(command, exchange.outcome == Outcome::BusPhaseError ? sense::kUnitAttention : exchange.sense);
+            device.Interrupt(
+                command, exchange.outcome == Outcome::BusPhaseError ? sense::kUnitAttention : exchange.sense);
         }
         return std::nullopt;
     }
@@ -95,9 +98,10 @@ std::optional<SideId> Unit::CarryOut(const bus::Command& command, Exchange& exch
     if (fault) {
         reply.data.assign(data.begin(), data.end());
         fault->edit(exchange, reply);
-        data = ByteView(reply.data).first(command.direction == bus::Direction::In
-                                              ? std::min(reply.data.size(), command.data.size())
-                                              : 0);
+        data = ByteView(reply.data)
+                   .first(command.direction == bus::Direction::In
+                              ? std::min(reply.data.size(), command.data.size())
+                              : 0);
         if (isImageRead(exchange) && reply.sense.incorrectLength) device.EndTransfer();
     }
     std::ranges::copy(data, command.data.begin());

@@ -196,9 +196,12 @@ Answer Device::ModeSelect(const bus::Command& command) {
     }
     const std::uint32_t page = Get(data, kPage);
     const std::size_t length = Get(data, kPageLength);
-    const bool feederControl = page == kFeederControl && length == kFeederControlLength && m_model.extendedCommands;
-    const bool fujitsuPage = page == kOverscan || page == kDropout || page == kBuffering || page == kCropAndDeskew;
-    if (!feederControl && !(fujitsuPage && length == kFujitsuPageLength)) return Accept(false, "unknown mode page");
+    const bool feederControl =
+        page == kFeederControl && length == kFeederControlLength && m_model.extendedCommands;
+    const bool fujitsuPage =
+        page == kOverscan || page == kDropout || page == kBuffering || page == kCropAndDeskew;
+    if (!feederControl && !(fujitsuPage && length == kFujitsuPageLength))
+        return Accept(false, "unknown mode page");
 
     if ((feederControl || page == kBuffering) && Get(data, kFeederReset)) {
         m_stopAsked = false;
@@ -210,7 +213,9 @@ Answer Device::ModeSelect(const bus::Command& command) {
 
 Answer Device::SendDiagnostic(const bus::Command& command) {
     const std::string request = TextOf(command.data);
-    m_diagnostic = request == "GET,FW_ID,START " ? "FW 1.00  " : request == "GET,IB_ID,START " ? "IB 2.00  " : "";
+    m_diagnostic = request == "GET,FW_ID,START "   ? "FW 1.00  "
+                   : request == "GET,IB_ID,START " ? "IB 2.00  "
+                                                   : "";
     return Accept(!m_diagnostic.empty(), "unknown diagnostic");
 }
 
@@ -242,7 +247,8 @@ Answer Device::SendEndorserFormat(const bus::Command& command) {
 
 Answer Device::SendGamma(const bus::Command& command) {
     const ByteView data = command.data;
-    return Accept(data.size() == gamma_block::kSize && Get(data, gamma_block::kInputEntries) == Get(data, gamma_block::kOutputEntries),
+    return Accept(data.size() == gamma_block::kSize &&
+                      Get(data, gamma_block::kInputEntries) == Get(data, gamma_block::kOutputEntries),
                   "bad gamma block");
 }
 

@@ -73,7 +73,9 @@ private:
         ByteView rest;
     };
 
-    static Answer Refuse(const Sense& code, const char* violation) { return {.sense = code, .violation = violation}; }
+    static Answer Refuse(const Sense& code, const char* violation) {
+        return {.sense = code, .violation = violation};
+    }
     static Answer Accept(bool wellFormed, const char* what);
     static Answer EndShort(ByteView data, const bus::Command& command, Sense code = {});
     Answer Give(Bytes data);

@@ -75,7 +75,8 @@ bool Endorser::SetControl(ByteView data) {
 
 bool Endorser::SetFormat(ByteView data) {
     if (data.empty()) return true;
-    if (data.size() < format::kText || data.size() != format::kText + Get(data, format::kTextLength)) return false;
+    if (data.size() < format::kText || data.size() != format::kText + Get(data, format::kTextLength))
+        return false;
     m_step = Signed(Get(data, format::kStep), Get(data, format::kDown));
     m_text = TextOf(data.subspan(format::kText));
     return true;

@@ -61,9 +61,11 @@ bool IsWellFormedRecord(std::uint32_t qualifier, ByteView data) {
         case kClock: return data.size() == 7;
         case kMultifeed:
             return data.size() >= multifeed::kHeaderSize &&
-                   data.size() == multifeed::kHeaderSize + multifeed::kSensorSize * Get(data, multifeed::kSensors);
+                   data.size() ==
+                       multifeed::kHeaderSize + multifeed::kSensorSize * Get(data, multifeed::kSensors);
         case kImageId: return data.size() == 2 && data[0] == 2;
-        case kControl: return data.size() == kControlSize && (data[0] == kSetBuffering || data[0] == kReleaseBuffer);
+        case kControl:
+            return data.size() == kControlSize && (data[0] == kSetBuffering || data[0] == kReleaseBuffer);
         case kSleep: return data.size() == 3 && data[0] == 3;
         case kCommandWord: return Hex(data) == "0001" || Hex(data) == "0101" || Hex(data) == "0102";
         case kStart: return data.size() == 4;
@@ -104,7 +106,8 @@ Answer Device::ReadControlRecord(const bus::Command& command) {
 Answer Device::ReadScanResult(const bus::Command& command) {
     const std::size_t size = command.data.size();
     const std::uint32_t id = Get(command.cdb, kQualifier);
-    if ((size != kShortResultSize && size != kLongResultSize) || (id != window_id::kFront && id != window_id::kBack)) {
+    if ((size != kShortResultSize && size != kLongResultSize) ||
+        (id != window_id::kFront && id != window_id::kBack)) {
         return Refuse(sense::kInvalidCdbField, "bad scan result request");
     }
     return Give(m_lastSide && !m_lastSide->result.withheld ? ScanResult(*m_lastSide, size) : Bytes(size));
@@ -139,7 +142,8 @@ Answer Device::ReadIccProfile(const bus::Command& command) {
     using namespace icc;
     const auto selector = static_cast<std::uint8_t>(Get(command.cdb, kQualifierHigh));
     const bool headerOnly = selector & kHeaderOnly;
-    if (command.data.size() != (headerOnly ? kHeaderSize : kChunkSize) || Get(command.cdb, kQualifierLow) != 0) {
+    if (command.data.size() != (headerOnly ? kHeaderSize : kChunkSize) ||
+        Get(command.cdb, kQualifierLow) != 0) {
         return Refuse(sense::kInvalidCdbField, "bad profile request");
     }
     const ByteView profile = script.iccProfiles[Index(SideOfWindow(selector))];
@@ -162,7 +166,8 @@ Answer Device::SendImprinterPage(const bus::Command& command) {
 }
 
 Answer Device::SendImprinterText(const bus::Command& command) {
-    const bool addressed = command.data.size() >= 2 && Get(command.cdb, kQualifier) == Get(command.data, Field{0, 2});
+    const bool addressed =
+        command.data.size() >= 2 && Get(command.cdb, kQualifier) == Get(command.data, Field{0, 2});
     return Accept(addressed && m_endorser.SetImprinterText(command.data), "bad imprinter text");
 }
 

@@ -90,10 +90,13 @@ Bytes EncodeGray(const Picture& picture) {
     AddGrayHeaders(file, picture, code);
 
     // The coder's transform leaves each coefficient scaled.
-    const auto scale = [](int k) { return k == 0 ? 1 : std::numbers::sqrt2 * std::cos(k * std::numbers::pi / 16); };
+    const auto scale = [](int k) {
+        return k == 0 ? 1 : std::numbers::sqrt2 * std::cos(k * std::numbers::pi / 16);
+    };
     float factors[kBlock * kBlock];
     for (int i = 0; i < kBlock * kBlock; ++i) {
-        factors[i] = static_cast<float>(1 / (kGrayQuantizer * kBlock * scale(i / kBlock) * scale(i % kBlock)));
+        factors[i] =
+            static_cast<float>(1 / (kGrayQuantizer * kBlock * scale(i / kBlock) * scale(i % kBlock)));
     }
 
     stbi__write_context writer{};
@@ -107,7 +110,8 @@ Bytes EncodeGray(const Picture& picture) {
                 const int x = std::min(left + i % kBlock, picture.width - 1);
                 block[i] = picture.pixels[y * picture.pitch + x] - kLevelShift;
             }
-            dc = stbiw__jpg_processDU(&writer, &bits, &bitCount, block, kBlock, factors, dc, code.codes, code.codes);
+            dc = stbiw__jpg_processDU(&writer, &bits, &bitCount, block, kBlock, factors, dc, code.codes,
+                                      code.codes);
         }
     }
     constexpr unsigned short kPadding[] = {0x7F, 7};
@@ -121,7 +125,8 @@ Bytes EncodeGray(const Picture& picture) {
 Bytes EncodeJpeg(const Picture& picture) {
     if (picture.mode == ColorMode::Gray) return EncodeGray(picture);
     Bytes file;
-    stbi_write_jpg_to_func(Append, &file, picture.width, picture.length, 3, picture.pixels.data(), kColorQuality);
+    stbi_write_jpg_to_func(Append, &file, picture.width, picture.length, 3, picture.pixels.data(),
+                           kColorQuality);
     return file;
 }
 

@@ -105,7 +105,8 @@ void Device::Interrupt(const bus::Command& command, const Sense& reported) {
 Answer Device::ReadImage(const bus::Command& command) {
     const auto id = static_cast<std::uint8_t>(Get(command.cdb, transfer_cdb::kQualifierLow));
     const auto code = static_cast<std::uint8_t>(Get(command.cdb, transfer_cdb::kQualifierHigh));
-    const bool orientation = m_model.extendedCommands && (code == pass::kForOrientation || IsSecondPass(code));
+    const bool orientation =
+        m_model.extendedCommands && (code == pass::kForOrientation || IsSecondPass(code));
     if (id != WindowId(SideOfWindow(id)) || (code != pass::kPlain && !orientation) || command.data.empty()) {
         return Refuse(sense::kInvalidCdbField, "bad image qualifier or length");
     }
@@ -186,7 +187,8 @@ std::optional<Sense> Device::TakeCondition() {
         return condition;
     }
     m_condition = condition;
-    if (!condition.SameCode(sense::kMultifeed) && !condition.SameCode(sense::kOperatorWait)) StopFeed(condition);
+    if (!condition.SameCode(sense::kMultifeed) && !condition.SameCode(sense::kOperatorWait))
+        StopFeed(condition);
     return condition;
 }
 
@@ -201,8 +203,12 @@ void Device::EndTransfer() {
         return;
     }
 
-    m_lastSide = {side, ResultFor(side.id), static_cast<std::uint8_t>(++history.sides), m_imprint.value_or(Imprint{}),
-                  m_imprint ? m_endorser.Text() : "", m_endorser.Counter()};
+    m_lastSide = {side,
+                  ResultFor(side.id),
+                  static_cast<std::uint8_t>(++history.sides),
+                  m_imprint.value_or(Imprint{}),
+                  m_imprint ? m_endorser.Text() : "",
+                  m_endorser.Counter()};
     m_lastOfSide[Index(side.id.side)] = m_images[m_lastSide->imageNumber] = *m_lastSide;
     m_sideJustEnded = true;
     m_feeder.FinishSide();

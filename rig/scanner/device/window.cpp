@@ -40,9 +40,12 @@ struct Composition {
     ColorMode mode;
 };
 
-constexpr Composition kCompositions[] = {{0, 1, ColorMode::Bitonal}, {2, 8, ColorMode::Gray}, {5, 8, ColorMode::Color}};
+constexpr Composition kCompositions[] = {
+    {0, 1, ColorMode::Bitonal}, {2, 8, ColorMode::Gray}, {5, 8, ColorMode::Color}};
 
-int Pixels(std::uint32_t size, std::uint32_t dpi) { return static_cast<int>((size * dpi + kInch / 2) / kInch); }
+int Pixels(std::uint32_t size, std::uint32_t dpi) {
+    return static_cast<int>((size * dpi + kInch / 2) / kInch);
+}
 
 const char* ParseFormat(ByteView descriptor, PageFormat& format) {
     const std::uint32_t dpi = Get(descriptor, kXResolution);
@@ -53,7 +56,8 @@ const char* ParseFormat(ByteView descriptor, PageFormat& format) {
     if (width > kMaxWidth || length > kMaxLength) return "window too large";
     if (Pixels(width, dpi) == 0 || Pixels(length, dpi) == 0) return "empty window";
 
-    const auto* composition = std::ranges::find(kCompositions, Get(descriptor, kComposition), &Composition::code);
+    const auto* composition =
+        std::ranges::find(kCompositions, Get(descriptor, kComposition), &Composition::code);
     if (composition == std::end(kCompositions) || composition->bits != Get(descriptor, kBitsPerPixel)) {
         return "bad image composition";
     }
@@ -92,7 +96,8 @@ WindowList ParseWindows(ByteView data, const Model& model) {
         window.reverseImage = Get(data, kReverseImage);
         list.fault = ParseFormat(data, window.format);
         if (!list.fault && extended) list.fault = ParseVendorArea(data, window);
-        if (window.id != (WindowId(side) | (list.windows[0].id & window_id::kSecond))) list.fault = "bad window id";
+        if (window.id != (WindowId(side) | (list.windows[0].id & window_id::kSecond)))
+            list.fault = "bad window id";
     }
     return list;
 }

@@ -47,7 +47,9 @@ constexpr std::uint8_t kBack = 0x80;
 constexpr std::uint8_t kSecond = 0x01;
 }  // namespace window_id
 
-constexpr std::uint8_t WindowId(Side side) { return side == Side::Back ? window_id::kBack : window_id::kFront; }
+constexpr std::uint8_t WindowId(Side side) {
+    return side == Side::Back ? window_id::kBack : window_id::kFront;
+}
 constexpr Side SideOfWindow(std::uint8_t id) { return id & window_id::kBack ? Side::Back : Side::Front; }
 constexpr std::size_t Index(Side side) { return static_cast<std::size_t>(side); }
 

@@ -83,8 +83,8 @@ Status Execute(ExecuteRequest& request) {
         case Outcome::BusPhaseError: request.adapterStatus = kAdapterPhaseError; break;
         case Outcome::CheckCondition:
             request.targetStatus = kTargetCheckCondition;
-            std::copy_n(completion->sense.begin(), std::min<std::size_t>(request.senseLength, completion->sense.size()),
-                        request.sense);
+            std::copy_n(completion->sense.begin(),
+                        std::min<std::size_t>(request.senseLength, completion->sense.size()), request.sense);
             break;
     }
     return kError;
