@@ -7,6 +7,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+if(NOT WIN32)
+  # As on Windows, a library that is loaded by its bare name is found beside the program, whoever asks.
+  add_link_options(LINKER:--disable-new-dtags)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -74,12 +74,6 @@ std::uint32_t ReadCode(const Picture& picture, int turns) {
     return code;
 }
 
-Picture Paint(SideId id, const PageFormat& format, Layout layout) {
-    Canvas canvas(format, layout);
-    canvas.PaintHeading(id);
-    return canvas.Pixels();
-}
-
 }  // namespace
 
 Canvas::Canvas(const PageFormat& format, Layout layout, bool inverted)
@@ -152,21 +146,22 @@ void Canvas::FillLine(std::uint8_t* line, int left, int right, Ink ink) const {
     } else if (m_picture.mode == ColorMode::Gray) {
         std::memset(line + left, ink.gray, count);
     } else if (m_layout == Layout::Planar) {
-        std::memset(line + left, ink.red, count);
+        std::memset(line + left, ink.blue, count);
         std::memset(line + m_picture.width + left, ink.green, count);
-        std::memset(line + 2 * m_picture.width + left, ink.blue, count);
+        std::memset(line + 2 * m_picture.width + left, ink.red, count);
     } else {
-        if (m_layout == Layout::BlueFirst) std::swap(ink.red, ink.blue);
         const std::uint8_t pixel[] = {ink.red, ink.green, ink.blue};
         for (int x = left; x < right; ++x) std::memcpy(line + 3 * x, pixel, sizeof pixel);
     }
 }
 
-Picture ExpectedPicture(SideId id, const PageFormat& format) { return Paint(id, format, Layout::BlueFirst); }
-
-Bytes ExpectedJpeg(SideId id, const PageFormat& format) {
-    return EncodeJpeg(Paint(id, format, Layout::RedFirst));
+Picture ExpectedPicture(SideId id, const PageFormat& format) {
+    Canvas canvas(format, Layout::Interleaved);
+    canvas.PaintHeading(id);
+    return canvas.Pixels();
 }
+
+Bytes ExpectedJpeg(SideId id, const PageFormat& format) { return EncodeJpeg(ExpectedPicture(id, format)); }
 
 std::optional<Identity> Identify(const Picture& picture) {
     if (picture.width <= 0 || picture.length <= 0 || picture.pitch < LineBytes(picture.width, picture.mode) ||

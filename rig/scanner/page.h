@@ -30,7 +30,7 @@ struct PageFormat {
 };
 
 // Pixels as a host image holds them, top line first. Bitonal: 1 is black, the leftmost pixel in the top
-// bit. Gray: 0 is black. Color: blue, green, red.
+// bit. Gray: 0 is black. Color: red, green, blue.
 struct Picture {
     int width = 0;
     int length = 0;

@@ -11,7 +11,7 @@ public:
     ByteView Capture(SideId id, const PageFormat& format, bool inverted) {
         inverted = inverted && !format.jpeg && format.mode != ColorMode::Bitonal;
         if (!m_canvas || format != m_format || inverted != m_inverted) {
-            m_canvas.emplace(format, format.jpeg ? Layout::RedFirst : Layout::Planar, inverted);
+            m_canvas.emplace(format, format.jpeg ? Layout::Interleaved : Layout::Planar, inverted);
             m_format = format;
             m_inverted = inverted;
             m_shown = {};

@@ -5,8 +5,8 @@
 
 namespace rig::sim {
 
-// Only color has more than one layout. Planar is the wire's: a line's reds, then its greens, then its blues.
-enum class Layout { BlueFirst, RedFirst, Planar };
+// Only color has more than one layout. Planar is the wire's: a line's blues, then its greens, then its reds.
+enum class Layout { Interleaved, Planar };
 
 class Canvas {
 public:
@@ -39,7 +39,7 @@ private:
     bool m_inverted;
 };
 
-// Baseline JFIF with one component for gray and three for color, which must be laid out red first.
+// Baseline JFIF with one component for gray and three for color, which must be interleaved.
 Bytes EncodeJpeg(const Picture& picture);
 
 }  // namespace rig::sim
