@@ -1,9 +1,10 @@
 #include "drivers/pixel_passes.h"
 
+#include <array>
 #include <cstring>
 
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <tmmintrin.h>
 #endif
 
 namespace zyv {
@@ -23,33 +24,43 @@ struct Planes {
 
 #ifdef __SSE2__
 
-// Stores four pixels of 32 bits as 12 bytes, and spoils the two bytes after them.
-void StoreFourPixels(std::uint8_t* out, __m128i pixels) {
-    const __m128i even = _mm_and_si128(pixels, _mm_set_epi32(0, -1, 0, -1));
-    const __m128i odd = _mm_slli_epi64(_mm_srli_epi64(pixels, 32), 24);
-    const __m128i pairs = _mm_or_si128(even, odd);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), pairs);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 2 * kPlanes), _mm_unpackhi_epi64(pairs, pairs));
-}
+// Sixteen pixels fill three vectors. For each of those, and each run: which sample of the run goes into
+// each byte.
+constexpr auto kShuffles = [] {
+    constexpr std::uint8_t kZero = 0x80;
+    std::array<std::array<std::array<std::uint8_t, kVector>, kPlanes>, kPlanes> shuffles{};
+    for (std::size_t at = 0; at < kPlanes * kVector; ++at) {
+        for (std::size_t run = 0; run < kPlanes; ++run) {
+            shuffles[at / kVector][run][at % kVector] = at % kPlanes == run ? at / kPlanes : kZero;
+        }
+    }
+    return shuffles;
+}();
 
-// Answers the pixels done. At least one is left, whose bytes the caller writes over the spoilt ones.
-std::size_t InterleaveVectors(const Planes planes, std::uint8_t* out) {
+__m128i Load(const std::uint8_t* bytes) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)); }
+
+[[gnu::target("ssse3")]] std::size_t ShufflePixels(const Planes planes, std::uint8_t* out) {
     const __m128i flip = _mm_set1_epi8(static_cast<char>(planes.flip));
-    const __m128i zero = _mm_setzero_si128();
     std::size_t done = 0;
-    for (; done + kVector < planes.pixels; done += kVector, out += kVector * kPlanes) {
-        const auto load = [&](const std::uint8_t* run) {
-            return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(run + done)), flip);
-        };
-        const auto storeEight = [](std::uint8_t* to, __m128i firstTwo, __m128i third) {
-            StoreFourPixels(to, _mm_unpacklo_epi16(firstTwo, third));
-            StoreFourPixels(to + 4 * kPlanes, _mm_unpackhi_epi16(firstTwo, third));
-        };
-        const __m128i first = load(planes.first), second = load(planes.second), third = load(planes.third);
-        storeEight(out, _mm_unpacklo_epi8(first, second), _mm_unpacklo_epi8(third, zero));
-        storeEight(out + 8 * kPlanes, _mm_unpackhi_epi8(first, second), _mm_unpackhi_epi8(third, zero));
+    for (; done + kVector <= planes.pixels; done += kVector) {
+        const __m128i first = Load(planes.first + done);
+        const __m128i second = Load(planes.second + done);
+        const __m128i third = Load(planes.third + done);
+#pragma GCC unroll 3
+        for (const auto& shuffle : kShuffles) {
+            const __m128i pixels = _mm_shuffle_epi8(first, Load(shuffle[0].data())) |
+                                   _mm_shuffle_epi8(second, Load(shuffle[1].data())) |
+                                   _mm_shuffle_epi8(third, Load(shuffle[2].data()));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), pixels ^ flip);
+            out += kVector;
+        }
     }
     return done;
+}
+
+// Answers the pixels done.
+std::size_t InterleaveVectors(const Planes planes, std::uint8_t* out) {
+    return __builtin_cpu_supports("ssse3") ? ShufflePixels(planes, out) : 0;
 }
 
 #else
