@@ -3,6 +3,7 @@
 #include "drivers/still_image_handoff.h"
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/setting_keys.h"
+#include "ui/dialog_requests.h"
 
 namespace zyv {
 namespace {
@@ -68,8 +69,7 @@ int BaseSCSI<T>::OnSetField(const HostCall& call) {
 template <class T>
 int BaseSCSI<T>::OnShowDialog(const HostCall& call) {
     if (m_lpQMDSpec->uActiveDialog != dialog::kAbout) return status::kNotSupported;
-    static_cast<void>(call);  // TODO: show the about dialog.
-    return status::kOk;
+    return ShowAboutDialog(HostBag(*m_lpQMDSpec), call.param);
 }
 
 template <class T>

@@ -50,8 +50,9 @@ TEST(FeatureCodeListTest, EachModeListsItsOwnCodes) {
     };
     const Codes fujitsu = {0x2A880000, 0x12F10000, 0x245A5900, 0x28010000};
     const Codes asked = with(with(shared, fujitsu), {0x12F00000, 0x12D40000, 0x153A0000, 0x1D040000});
-    const std::pair<int, Codes> modes[] = {
-        {0, fujitsu}, {1, with(shared, {0x12F10000})}, {2, {}}, {3, with(shared, {0x12F00000})}, {-1, {}}, {32, {}}};
+    const std::pair<int, Codes> modes[] = {{0, fujitsu}, {1, with(shared, {0x12F10000})},
+                                           {2, {}},      {3, with(shared, {0x12F00000})},
+                                           {-1, {}},     {32, {}}};
 
     FeatureCodeList list;
     for (const auto& [mode, listed] : modes) {

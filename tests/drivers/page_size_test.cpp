@@ -27,12 +27,19 @@ protected:
 TEST_F(PageSizeTest, EachPaperFlagHasItsSize) {
     Truncate();
     m_host.ui.Set("ZyvScsi.Paper.Too.Long.Padding", 0);
-    const std::pair<std::uint32_t, Area> sizes[] = {
-        {0x10, Pixels(2480, 3507)},     {0x08, Pixels(3507, 4960)},      {0x20, Pixels(1748, 2480)},
-        {0x800000, Pixels(1240, 1748)}, {0x40, Pixels(3295, 5090)},      {0x1000, Pixels(2952, 4169)},
-        {0x2000, Pixels(2078, 2952)},   {0x80, Pixels(2539, 3295)},      {0x8000, Pixels(2539, 4192)},
-        {0x400000, Pixels(3600, 5100)}, {0x2400000, Pixels(1650, 1500)}, {0x98, Pixels(2480, 3507)},
-        {0x4, Area(7, 7)}};
+    const std::pair<std::uint32_t, Area> sizes[] = {{0x10, Pixels(2480, 3507)},
+                                                    {0x08, Pixels(3507, 4960)},
+                                                    {0x20, Pixels(1748, 2480)},
+                                                    {0x800000, Pixels(1240, 1748)},
+                                                    {0x40, Pixels(3295, 5090)},
+                                                    {0x1000, Pixels(2952, 4169)},
+                                                    {0x2000, Pixels(2078, 2952)},
+                                                    {0x80, Pixels(2539, 3295)},
+                                                    {0x8000, Pixels(2539, 4192)},
+                                                    {0x400000, Pixels(3600, 5100)},
+                                                    {0x2400000, Pixels(1650, 1500)},
+                                                    {0x98, Pixels(2480, 3507)},
+                                                    {0x4, Area(7, 7)}};
     for (const auto& [flags, area] : sizes) EXPECT_EQ(Compute(flags), area) << std::hex << flags;
 
     m_record.bJisPaperSizes = 1;

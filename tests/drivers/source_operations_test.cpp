@@ -1,4 +1,5 @@
 #include "drivers/bare_driver.h"
+#include "ui/dialog_requests.h"
 
 namespace zyv {
 namespace {
@@ -60,8 +61,22 @@ TEST_F(DriverOperationsTest, BatchEndReturnsToHardwareCleanupOnlyWithTheUsersSet
 }
 
 TEST_F(DriverOperationsTest, OffersNoDialogButTheAboutBox) {
+    struct AboutBox : Dialogs {
+        AboutBox() { ReplaceDialogs(this); }
+        ~AboutBox() override { ReplaceDialogs(nullptr); }
+        DialogResult RunAbout(ZyvScsiAboutInfo&, void* parentWindow) override {
+            parents.push_back(parentWindow);
+            return DialogResult::Cancelled;
+        }
+        std::vector<void*> parents;
+    } box;
+
+    int window = 0;
     m_record.uActiveDialog = 5;
-    EXPECT_EQ(Send(0x100A), -33);
+    EXPECT_EQ(Send(0x100A, 0, 0, &window), -33);
+    m_record.uActiveDialog = 3;
+    EXPECT_EQ(Send(0x100A, 0, 0, &window), 0);
+    EXPECT_THAT(box.parents, testing::ElementsAre(&window));
 }
 
 }  // namespace

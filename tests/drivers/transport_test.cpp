@@ -300,7 +300,8 @@ protected:
 
 TEST_F(AspiTransportTest, RequestsHaveTheLibrarysLayout) {
     Block data(46);
-    for (const auto& [phase, flags] : {std::pair{DataPhase{}, 0x40}, {DataOut(data), 0x50}, {DataIn(data), 0x48}}) {
+    for (const auto& [phase, flags] :
+         {std::pair{DataPhase{}, 0x40}, {DataOut(data), 0x50}, {DataIn(data), 0x48}}) {
         ASSERT_TRUE(Execute({{}}, phase));
         EXPECT_EQ(m_requests.at(0)[3], flags);
     }
