@@ -45,9 +45,6 @@ template <class T>
 bool Fujitsu<T>::ReadData(Bytes buffer, std::uint32_t& received, std::uint8_t dataType,
                           std::uint16_t qualifier, bool postRead) {
     received = 0;
-    // A command that was never sent must not be judged by the sense of an earlier one.
-    if (!this->ClaimScanner()) return false;
-
     const auto asked = static_cast<std::uint32_t>(buffer.size());
     if (this->ExecuteCommand(TransferCdb(opcode::kRead, dataType, qualifier, asked), DataIn(buffer))) {
         received = asked;
