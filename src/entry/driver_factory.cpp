@@ -9,7 +9,10 @@ namespace zyv {
 namespace {
 
 // TODO: the extended driver, which also knows the other makes, is to be the generic source.
-using GenericSource = Fujitsu499x<SourceREXQMD>;
+struct GenericSource : Fujitsu499x<SourceREXQMD> {
+    using Fujitsu499x::Fujitsu499x;
+    int DefineModuleTable() override { return Fujitsu::DefineModuleTable(); }
+};
 
 template <class Driver>
 std::unique_ptr<SourceQMD> Create(QMDSpec* record) {

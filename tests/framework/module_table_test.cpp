@@ -72,8 +72,7 @@ const Row kFields[] = {
 TEST_F(ModuleTableTest, DefinesEveryFieldInOrder) {
     ASSERT_EQ(Initialize(), 0);
     const auto fields = rig::host::TableFields(m_record.hTable);
-    // TODO: expect exactly 47 once the generic source is a driver.
-    ASSERT_THAT(fields.size(), testing::AnyOf(45u, 47u));
+    ASSERT_EQ(fields.size(), 47u);
     EXPECT_EQ(Field(0x8008), fields.size());
 
     constexpr std::uint32_t kCapabilityShift = offsetof(QMDSpec, caps) - 1208;

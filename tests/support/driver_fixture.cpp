@@ -36,13 +36,15 @@ ScannedSide ReadSide(std::uint32_t image, rig::host::Bag page) {
 }
 
 std::string NameOf(sim::SideId id) {
-    return (id.side == sim::Side::Front ? "the front of sheet " : "the back of sheet ") + std::to_string(id.sheet);
+    return (id.side == sim::Side::Front ? "the front of sheet " : "the back of sheet ") +
+           std::to_string(id.sheet);
 }
 
 std::string Describe(const sim::Picture& picture) {
     const auto identity = sim::Identify(picture);
     return std::to_string(picture.width) + " by " + std::to_string(picture.length) + " pixels in " +
-           std::to_string(picture.pixels.size()) + " bytes of " + (identity ? NameOf(identity->id) : "no page");
+           std::to_string(picture.pixels.size()) + " bytes of " +
+           (identity ? NameOf(identity->id) : "no page");
 }
 
 void ExpectSide(const ScannedSide& side, sim::SideId id, const sim::PageFormat& format) {
@@ -73,7 +75,8 @@ void DriverFixture::TearDown() {
 }
 
 sim::Scanner& DriverFixture::Attach(const sim::Model& model, sim::Transport transport, sim::Address address) {
-    if (transport == sim::Transport::Port && !m_portDriver) m_portDriver = std::make_unique<sim::PortDriver>();
+    if (transport == sim::Transport::Port && !m_portDriver)
+        m_portDriver = std::make_unique<sim::PortDriver>();
     m_scanners.push_back(std::make_unique<sim::Scanner>(model, transport, address));
     TheScanner().LimitImage(96, 64);
     return TheScanner();
@@ -177,8 +180,8 @@ void DriverFixture::ExpectSides(const Batch& batch, const std::vector<sim::SideI
     const std::vector<sim::DeliveredSide> delivered = TheScanner().Delivered();
     for (std::size_t i = 0; i < std::min(batch.sides.size(), expected.size()); ++i) {
         SCOPED_TRACE("side " + std::to_string(i + 1) + " is to be " + NameOf(expected[i]));
-        const auto last = std::ranges::find(delivered.rbegin(), delivered.rend(), expected[i],
-                                            &sim::DeliveredSide::id);
+        const auto last =
+            std::ranges::find(delivered.rbegin(), delivered.rend(), expected[i], &sim::DeliveredSide::id);
         ASSERT_TRUE(last != delivered.rend()) << "the scanner never delivered it";
         ExpectSide(batch.sides[i], expected[i], last->format);
     }

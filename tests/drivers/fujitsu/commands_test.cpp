@@ -72,10 +72,11 @@ TEST_F(FujitsuCommands, UnusableArgumentsSendNothing) {
     EXPECT_FALSE(driver.GetHWData({}));
     EXPECT_FALSE(driver.DownloadGamma(nullptr, nullptr, nullptr, 257));
     EXPECT_THAT(TakeCommands(), IsEmpty());
-    EXPECT_THAT(TakeAssertions(),
-                ElementsAre("WindowData.WinDataSize",
-                            "WindowData.WinDataSize <= WINDOW_DATA_MAX_SIZE * 2 + sizeof(SetWindowDataHeader)",
-                            "NULL != pSendDiagData", "pRecvDiagData", "pGetHWData"));
+    EXPECT_THAT(
+        TakeAssertions(),
+        ElementsAre("WindowData.WinDataSize",
+                    "WindowData.WinDataSize <= WINDOW_DATA_MAX_SIZE * 2 + sizeof(SetWindowDataHeader)",
+                    "NULL != pSendDiagData", "pRecvDiagData", "pGetHWData"));
 }
 
 TEST_F(FujitsuCommands, GammaHoldsThreeTablesAtMost) {
@@ -163,6 +164,19 @@ TEST_F(FujitsuModels, OnlyItsOwnDialogsCanBeChosen) {
     EXPECT_EQ(SetField(0x800A, 5), -42);
 }
 
+TEST_F(FujitsuModels, ItsTableEndsWithTheImageProcessingFields) {
+    ASSERT_EQ(PlainFujitsu(&m_record).Initialize(), 0);
+    const auto fields = rig::host::TableFields(m_record.hTable);
+    ASSERT_GT(fields.size(), 16U);
+    std::vector<std::uint32_t> ids;
+    for (const auto& field : std::span(fields).last(16)) ids.push_back(field.id);
+    EXPECT_THAT(ids, ElementsAre(1036, 1041, 1028, 1029, 1042, 1032, 1033, 1031, 1030, 1034, 1035, 1037, 1038,
+                                 1039, 1040, 1027));
+    EXPECT_THAT((std::array{m_record.uIpcStandardDynamic, m_record.bIpcNoiseRemoval, m_record.bIpcMirror,
+                            m_record.dwfIpcNoiseRemovalSize, m_record.dwfIpcThresholdingType}),
+                ElementsAre(4, 1, 0, 2, 1));
+}
+
 TEST_F(FujitsuModels, LimitsAndBoardFeatureDependOnTheModel) {
     auto& driver = OpenScanner<FujitsuWithBoard<SourceQMD>>();
     Configure({});
@@ -171,8 +185,11 @@ TEST_F(FujitsuModels, LimitsAndBoardFeatureDependOnTheModel) {
         float longPaper;
         bool boardFeature;
     };
-    for (const Case& row : {Case{"Fi-4990C", 33, true}, {"E-Fi-4990C", 40, true}, {"M4097D", 40, false},
-                            {"fi-4750C", 40, false}, {"FI-6770A", 33, true}}) {
+    for (const Case& row : {Case{"Fi-4990C", 33, true},
+                            {"E-Fi-4990C", 40, true},
+                            {"M4097D", 40, false},
+                            {"fi-4750C", 40, false},
+                            {"FI-6770A", 33, true}}) {
         ASSERT_TRUE(driver.MatchProduct(row.product));
         EXPECT_EQ(driver.GetMaxLongDocLength(true), row.longPaper) << row.product;
         EXPECT_EQ(driver.IsBoardFeatureAvailable(), row.boardFeature) << row.product;

@@ -36,7 +36,8 @@ std::string CaseName(const testing::TestParamInfo<FujitsuBatch::ParamType>& info
 
 INSTANTIATE_TEST_SUITE_P(Duplex, FujitsuBatch,
                          testing::Combine(testing::Values(Transport::Usb, Transport::Aspi, Transport::Port),
-                                          testing::Values(ColorMode::Bitonal, ColorMode::Gray, ColorMode::Color)),
+                                          testing::Values(ColorMode::Bitonal, ColorMode::Gray,
+                                                          ColorMode::Color)),
                          CaseName);
 
 class FujitsuScan : public FujitsuFixture {
@@ -59,16 +60,18 @@ TEST_F(FujitsuScan, DuplexColourBatchFollowsTheTranscript) {
     Attach("FUJITSU fi-5650C").Load(2);
     Bind<PlainFujitsu>();
     const std::string inquiry = Wire("12 00 00 00 2E 00");  // once for detection, once by the driver
-    EXPECT_THAT(TakeCommands(), ElementsAre(inquiry, inquiry, Wire("12 01 D0 00 40 00"), Wire("12 01 F0 00 62 00")));
+    EXPECT_THAT(TakeCommands(),
+                ElementsAre(inquiry, inquiry, Wire("12 01 D0 00 40 00"), Wire("12 01 F0 00 62 00")));
 
     ScanBatch({.duplex = true, .mode = ColorMode::Color, .dpi = 300});
 
     // Letter at 300 dpi is 2552 by 3300 pixels, or 10208 by 13200 in 1/1200 inch.
     const std::string area = "00 012C 012C 00000000 00000000 000027E0 00003390";
     const std::string image = "00 00 00 05 08 0000 00 0000 00 00 000000000000";
-    const std::string window = "000000000000 0040" +  //
-                               ("00" + area + image + "C1 80 0000000000000000 C0 0000 C0 000027E0 00003390 0000") +
-                               ("80" + area + image + "C1 80 0000000000000000 C0 0000 00 00000000 00000000 0000");
+    const std::string window =
+        "000000000000 0040" +  //
+        ("00" + area + image + "C1 80 0000000000000000 C0 0000 C0 000027E0 00003390 0000") +
+        ("80" + area + image + "C1 80 0000000000000000 C0 0000 00 00000000 00000000 0000");
     sim::Bytes ramp(256);
     std::iota(ramp.begin(), ramp.end(), 0);
     const std::string gamma = "00000000 0100 0100 0000" + sim::Hex(ramp) + sim::Hex(ramp) + sim::Hex(ramp);
@@ -79,16 +82,14 @@ TEST_F(FujitsuScan, DuplexColourBatchFollowsTheTranscript) {
     // The size is asked after the feeder state has moved on, so it names the other window.
     const std::string sizeAfterFront = Wire("28 00 80 00 0080 000010 00");
     const std::string sizeAfterBack = Wire("28 00 80 00 0000 000010 00");
-    EXPECT_THAT(TakeCommands(), testing::ElementsAreArray({
-                                    Wire("15 10 00 00 0C 00", "00000000 3A 06 C0 C0 00000000"),
-                                    Wire("15 10 00 00 0C 00", "00000000 3A 06 C0 00 00000000"),
-                                    Wire("15 10 00 00 0C 00", "00000000 37 06 B0 00 00000000"),
-                                    Wire("24 00 00 00 00 00 000088 00", window),
-                                    Wire("2A 00 83 00 0000 00030A 00", gamma),
-                                    kUnload, kLoad, scan, readFront, sizeAfterFront, readBack, sizeAfterBack,
-                                    kLoad, scan, readFront, sizeAfterFront, readBack, sizeAfterBack,
-                                    kLoad
-                                }));
+    EXPECT_THAT(TakeCommands(),
+                testing::ElementsAreArray({Wire("15 10 00 00 0C 00", "00000000 3A 06 C0 C0 00000000"),
+                                           Wire("15 10 00 00 0C 00", "00000000 3A 06 C0 00 00000000"),
+                                           Wire("15 10 00 00 0C 00", "00000000 37 06 B0 00 00000000"),
+                                           Wire("24 00 00 00 00 00 000088 00", window),
+                                           Wire("2A 00 83 00 0000 00030A 00", gamma), kUnload, kLoad, scan,
+                                           readFront, sizeAfterFront, readBack, sizeAfterBack, kLoad, scan,
+                                           readFront, sizeAfterFront, readBack, sizeAfterBack, kLoad}));
     EXPECT_THAT(TakePauses(), ElementsAre(2000, 1500));
 }
 
@@ -122,8 +123,13 @@ TEST_F(FujitsuScan, JamOnThirdSheetKeepsEarlierPagesAndTheNextBatchGoesOn) {
 TEST_F(FujitsuScan, EveryFailedCommandOfAStartIsReportedAndTheNextStartWorks) {
     OpenScanner();
     const sim::Matcher commands[] = {
-        sim::Opcode(0x15), sim::FromNth(2, sim::Opcode(0x15)), sim::FromNth(3, sim::Opcode(0x15)),
-        sim::Opcode(0x24), sim::SendOf(0x83), sim::CdbStartsWith({0x31, 0x01}), sim::Opcode(0x1B),
+        sim::Opcode(0x15),
+        sim::FromNth(2, sim::Opcode(0x15)),
+        sim::FromNth(3, sim::Opcode(0x15)),
+        sim::Opcode(0x24),
+        sim::SendOf(0x83),
+        sim::CdbStartsWith({0x31, 0x01}),
+        sim::Opcode(0x1B),
     };
     for (const sim::Matcher& command : commands) {
         TheScanner().Fail(command, sim::sense::kCoverOpen);
@@ -215,6 +221,7 @@ TEST_F(FujitsuScan, CleanupSourceLosesNoSideToTheStart) {
         EXPECT_THAT(TakeCommands(sim::Opcode(0x1B)), IsEmpty()) << "the start has fed this sheet";
         EXPECT_EQ(ScanRemainingSides(), -37);
         ExpectSheets(EndBatch(), duplex ? 1 : 3, duplex ? 2 : 4);
+        TakeCommands();
     }
 }
 
@@ -235,8 +242,8 @@ TEST_F(FujitsuScan, BitonalWindowCarriesTheImageProcessingOptions) {
     const std::string area = "000000000000 0040 00 00 00C8 00C8 00000000 00000000 00002880 00003390";
     const std::string paper = "C0 0000 C0 00002880 00003390";
     EXPECT_EQ(sim::Hex(WindowOfBatch({.mode = ColorMode::Bitonal})),
-              HexOf(area + "00 80 00 00 01 0000 00 0000 00 00 000000000000" + "00 00 00 00 00 00 00 A0 00 00" +
-                    paper + "00 00"));
+              HexOf(area + "00 80 00 00 01 0000 00 0000 00 00 000000000000" +
+                    "00 00 00 00 00 00 00 A0 00 00" + paper + "00 00"));
 
     driver.GetBrightnessContrast()[0] = 0x11;
     driver.GetBrightnessContrast()[1] = 0x22;
@@ -247,8 +254,8 @@ TEST_F(FujitsuScan, BitonalWindowCarriesTheImageProcessingOptions) {
     m_record.dwfIpcNoiseRemovalSize = 2;
     m_record.dwfIpcThresholdingType = 6;
     EXPECT_EQ(sim::Hex(WindowOfBatch({.mode = ColorMode::Bitonal})),
-              HexOf(area + "11 80 22 00 01 0000 00 0000 00 00 000000000000" + "00 00 80 BF 40 80 EF 24 05 00" +
-                    paper + "80 00"));
+              HexOf(area + "11 80 22 00 01 0000 00 0000 00 00 000000000000" +
+                    "00 00 80 BF 40 80 EF 24 05 00" + paper + "80 00"));
 
     m_record.uIpcEmphasis = 5;
     m_record.uIpcSimplifiedVarianceRate = 9;

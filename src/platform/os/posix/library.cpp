@@ -9,6 +9,11 @@ namespace zyv::os {
 void* OpenLibrary(CText path) {
     std::string file = path.c_str();
     std::ranges::replace(file, '\\', '/');
+    if (file.find('/') == std::string::npos) {
+        // As on Windows, a bare name is looked for beside the program, which is where this library lies.
+        const std::string self = ModuleFileName(ModuleContaining(reinterpret_cast<void*>(&OpenLibrary)));
+        file.insert(0, self.substr(0, self.rfind('/') + 1));
+    }
     return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
