@@ -38,7 +38,6 @@ protected:
     // A start page that is not among the pages added means the first.
     Sheet(std::string title, Handle owner, int startPage);
 
-    void SetTitle(std::string title) { m_title = std::move(title); }
     void AddPage(PropertyPage& page);  // which must last until DoModal has returned
     int GetActiveIndex() const { return m_active; }
 
