@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "platform/host/resources.h"
+#include "platform/os/library.h"
 
 namespace zyv::window {
 namespace {
@@ -18,12 +19,7 @@ const wchar_t* SkipNameOrOrdinal(const wchar_t* field) {
 }  // namespace
 
 std::string LoadText(int stringId) {
-    for (void* module : {g_hResourceModule, g_hModuleInstance}) {
-        char text[1024];
-        const int length = LoadStringA(static_cast<HINSTANCE>(module), stringId, text, sizeof text);
-        if (length > 0) return std::string(text, length);
-    }
-    return {};
+    return ResourceText(stringId, os::ModuleString(g_hModuleInstance, stringId));
 }
 
 std::string DialogCaption(int dialogId) {

@@ -14,9 +14,11 @@ void FillComboFromTable(const window::ComboBox& list, std::span<const ComboEntry
 std::string FormatLengthRange(std::int32_t minimum, std::int32_t maximum, bool millimetres) {
     const auto bound = [millimetres](std::int32_t length) {
         if (!millimetres) return FormatInches(length);
-        return Format("%3.0f", std::floor(static_cast<float>(length * kMillimetresPerInch / kLengthsPerInch)));
+        return Format("%3.0f",
+                      std::floor(static_cast<float>(length * kMillimetresPerInch / kLengthsPerInch)));
     };
-    return FormatText(millimetres ? IDS_RANGE_MM : IDS_RANGE_INCHES, bound(minimum).c_str(), bound(maximum).c_str());
+    return FormatText(millimetres ? IDS_RANGE_MM : IDS_RANGE_INCHES, bound(minimum).c_str(),
+                      bound(maximum).c_str());
 }
 
 }  // namespace zyv

@@ -66,7 +66,8 @@ constexpr PageRow kPages[] = {
 }  // namespace
 
 TabDlg::TabDlg(ZyvScsiAdvProperties& properties, window::Handle owner, int startPage)
-    : Sheet(FormatText(IDS_SHEET_TITLE, properties.GetAboutInfo()->m_strScannerName.c_str()), owner, startPage),
+    : Sheet(FormatText(IDS_SHEET_TITLE, properties.GetAboutInfo()->m_strScannerName.c_str()), owner,
+            startPage),
       m_properties(properties) {
     for (const PageRow& row : kPages) {
         if (!(row.sets & PageSetOf(properties.m_nScannerFamily))) continue;

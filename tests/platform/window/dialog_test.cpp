@@ -78,12 +78,15 @@ TEST_F(ModalDialog, ShowsItsMembersAndReadsThemBackOnEnter) {
     m_user.Click(IDC_TEST_OTHER_RADIO);
     m_user.Choose(IDC_TEST_LIST, "ant");
     EXPECT_EQ(m_dialog.m_list.SelectedData(), 9);
-    m_user.Type(IDC_TEST_EDIT, "\xE4" "bcd");
-    m_user.Screenshot("test_dialog");
+    m_user.Type(IDC_TEST_EDIT,
+                "\xE4"
+                "bcd");
     m_user.Press(Key::Enter);
 
     EXPECT_EQ(m_user.Result(), 1);
-    EXPECT_EQ(m_dialog.m_text, "\xE4" "bc");
+    EXPECT_EQ(m_dialog.m_text,
+              "\xE4"
+              "bc");
     EXPECT_TRUE(m_dialog.m_checked);
     EXPECT_EQ(m_dialog.m_radio, 2);
     EXPECT_EQ(m_dialog.m_entry, 1);
@@ -133,8 +136,9 @@ TEST_F(ModalDialog, UpDownKeepsLargePositionsAndItsRange) {
 
 TEST_F(ModalDialog, AMessageBoxDoesNotCountAsLeavingTheEdit) {
     Log(Event::FocusLost, IDC_TEST_EDIT, "left");
-    m_dialog.On(Event::Clicked, kOkButton,
-                [this] { m_log.push_back(m_dialog.Confirm("Sure?", "Question", Icon::Stop) ? "yes" : "no"); });
+    m_dialog.On(Event::Clicked, kOkButton, [this] {
+        m_log.push_back(m_dialog.Confirm("Sure?", "Question", Icon::Stop) ? "yes" : "no");
+    });
     Open();
     EXPECT_FALSE(m_user.IsMessageBox());
     for (const int button : {kCancelButton, kOkButton}) {

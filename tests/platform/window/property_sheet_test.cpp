@@ -64,7 +64,6 @@ TEST_P(SheetOfTreeOrTabs, MakesAPageWhenItIsFirstShownAndKeepsIt) {
     m_user.SelectPage("Second");
     EXPECT_EQ(m_user.ActivePage(), "Second");
     EXPECT_EQ(m_user.Text(IDC_TEST_EDIT), "");
-    m_user.Screenshot(GetParam() ? "test_tree" : "test_tabs");
     m_user.SelectPage("First");
     EXPECT_EQ(m_user.Text(IDC_TEST_EDIT), "kept");
 }

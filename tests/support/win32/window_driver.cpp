@@ -109,7 +109,8 @@ bool IsTree(HWND selector) {
 
 std::vector<HTREEITEM> TreeItems(HWND tree) {
     std::vector<HTREEITEM> items;
-    for (auto item = TreeView_GetRoot(tree); item; item = TreeView_GetNextSibling(tree, item)) items.push_back(item);
+    for (auto item = TreeView_GetRoot(tree); item; item = TreeView_GetNextSibling(tree, item))
+        items.push_back(item);
     return items;
 }
 

@@ -48,7 +48,8 @@ TEST_F(AdvancedPropertiesSheet, HelpAndF1OpenTheActivePagesTopic) {
     OpenSheet("About");
     m_user.Click(kHelpButton);
     m_user.Press(Key::F1);
-    const auto topic = EndsWith("\\Help\\REX\\en\\Advanced_Properties\\Advanced_Properties_Dialog_Box_-_About_Panel.htm");
+    const auto topic =
+        EndsWith("\\Help\\REX\\en\\Advanced_Properties\\Advanced_Properties_Dialog_Box_-_About_Panel.htm");
     EXPECT_THAT(m_user.TakeHelpPages(), ElementsAre(topic, topic));
 }
 
