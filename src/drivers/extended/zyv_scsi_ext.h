@@ -4,6 +4,9 @@
 
 #include "drivers/extended/capability_record.h"
 #include "drivers/extended/command_set.h"
+#include "drivers/extended/scan_result.h"
+#include "drivers/extended/vendor_block.h"
+#include "drivers/extended/vendor_page.h"
 #include "drivers/fujitsu/fujitsu.h"
 
 namespace zyv {
@@ -85,11 +88,229 @@ public:
     bool GetFoldedCorner(std::uint32_t& /*corner*/, Side) const { return false; }
 
     // --- The functions that the scanner performs in the board's place.
+    //
+    // A setter takes the setting's value, and whether a page that it completes may be sent now. It answers
+    // false when the scanner lacks the function, which leaves the error index alone, or when a command
+    // failed. A getter that answers false has nothing to tell.
+    using Value = std::uint32_t;
+    using Setter = bool (ZyvSCSIExt::*)(Value value, bool commit);
+
+    VendorBlock m_vendorBlock;
+
+    // Image functions. They take effect with the next window.
+    // Decides bHwOrientation for a resolution in dots per inch.
     void CheckHwOrientation(std::uint32_t resolution, bool checkCleanup);
+    bool SetWindowContrast(Value value, bool commit);
+    bool SetWindowBrightness(Value value, bool commit);
+    bool SetWindowGammaByte(Value value, bool commit);
+    bool SetGrayscaleGamma(Value value, bool) { return SetOption(block_option::kGrayscaleGamma, value); }
+    bool SetColorGamma(Value value, bool) { return SetOption(block_option::kColorGamma, value); }
+    bool SetContrastStep(Value value, bool) { return SetOption(block_option::kContrastStep, value); }
+    bool SetBrightnessStep(Value value, bool) { return SetOption(block_option::kBrightnessStep, value); }
+    bool SetIntelligentBrightness(Value value, bool commit);
+    bool SetIntelligentContrast(Value value, bool) {
+        return SetOption(block_option::kAutoContrast, value != 0);
+    }
+    bool SetAutoCrop(Value value, bool commit);
+    bool SetAutoDeskew(Value value, bool commit);
+    bool SetDeskewContent(Value value, bool commit);
+    bool SetDropoutColorFront(Value value, bool commit);
+    bool SetDropoutColorBack(Value value, bool commit);
+    bool SetJpegEnable(Value value, bool commit);
+    bool SetJpegQualityValue(Value value, bool commit);
+    bool SetJpegYuvValue(Value value, bool commit);
+    bool SetStapleDetection(Value value, bool) { return SetOption(block_option::kStaple, value); }
+    bool SetMoireRemoval(Value value, bool) { return SetOption(block_option::kMoire, value); }
+    bool SetCapability38Option(Value value, bool) { return SetOption(block_option::kOption38, value); }
+    bool SetVerifyCount(Value value, bool) { return SetOption(block_option::kVerifyCount, value); }
+    bool SetPageCountEnable(Value value, bool commit);
+    bool SetPageCountValue(Value value, bool) { return SetOption(block_option::kPageCountValue, value); }
+    bool SetScannerSpeed(Value value, bool commit);
+    bool SetReduceBleedthrough(Value value, bool) { return SetOption(block_option::kBleedthrough, value); }
+    bool SetHighSkewScanMode(Value value, bool) { return SetOption(block_option::kHighSkew, value); }
+    bool SetVeryLongDoc(Value value, bool) { return SetOption(block_option::kVeryLongDoc, value); }
+    bool SetNegativeInputImage(Value value, bool commit);
+    bool SetRaggedEdgeIgnore(Value value, bool) { return SetOption(block_option::kRaggedEdge, value); }
+    bool SetRaggedEdgeIgnoreSize(Value value, bool commit);
+    bool SetDarkBackgroundCrop(Value value, bool commit);
+    bool SetCameraIccEnable(Value value, bool) { return SetOption(block_option::kCameraIcc, value); }
+    bool SetCameraSrgbEnable(Value value, bool) { return SetOption(block_option::kCameraSrgb, value); }
+    bool SetCameraGammaEnable(Value value, bool) { return SetOption(block_option::kCameraGamma, value); }
+    bool SetCameraGammaValue(Value value, bool) { return SetOption(block_option::kCameraGammaValue, value); }
+    bool IsAutoDeskewEnabled() const { return m_vendorBlock.Get(vendor_block::kDeskewRequest); }
+    bool IsAutoCropEnabled();
+    bool GetBcgSliderCapable(Value& value);
+    bool GetLongPaperCapable(Value& value);
+
+    // Vendor records.
     void SetRecordQ4Flag(bool flag);
+    // Leaves the scanner's count of buffers in dwControlByte.
     bool ReadControlRecord();
-    bool IsTogglePatchDelete(std::uint32_t& value, Side side);
+    // Selects the image of a rescan.
+    bool SetImageId();
+    bool SetAdfElevatorHeight(Value value, bool commit);
+    bool SetAdfTimeout(Value value, bool commit);
+    bool SetSleepModeTimeout(Value value, bool commit);
+    bool GetFirmwareId(std::string& text);
+    bool GetImprinterId(std::string& text);
+    // The bytes stay the driver's, for as long as it lives.
     bool ReadCameraIccProfile(ConstBytes& profile, Side side);
+
+    // Multifeed detection.
+    bool SetMultifeedLengthEnable(Value value, bool commit);
+    bool SetMultifeedUltrasonicEnable(Value value, bool commit);
+    bool SetMultifeedSensors(Value value, bool commit);
+    bool SetMultifeedLength(Value value, bool commit);
+    bool SetMultifeedSensitivity(Value value, bool commit);
+    bool SetMultifeedAction(Value value, bool commit);
+    bool SetMultifeedResolveAction(Value value, bool commit);
+    bool SetErrorRecovery(Value value, bool commit);
+    bool SetRecoverOopAtScanner(Value value, bool commit);
+    bool SetMultifeedLeftSensorEnable(Value value, bool commit) {
+        return SetSensor(Sensor::Left, SensorSetting::Enable, value, commit);
+    }
+    bool SetMultifeedLeftZoneEnable(Value value, bool commit) {
+        return SetSensor(Sensor::Left, SensorSetting::ZoneEnable, value, commit);
+    }
+    bool SetMultifeedLeftZoneTop(Value value, bool commit) {
+        return SetSensor(Sensor::Left, SensorSetting::ZoneTop, value, commit);
+    }
+    bool SetMultifeedLeftZoneBottom(Value value, bool commit) {
+        return SetSensor(Sensor::Left, SensorSetting::ZoneBottom, value, commit);
+    }
+    bool SetMultifeedLeftSensorMinSize(Value value, bool commit) {
+        return SetSensor(Sensor::Left, SensorSetting::MinSize, value, commit);
+    }
+    bool SetMultifeedLeftSensorMinSizeEnable(Value value, bool commit) {
+        return SetSensor(Sensor::Left, SensorSetting::MinSizeEnable, value, commit);
+    }
+    bool SetMultifeedCenterSensorEnable(Value value, bool commit) {
+        return SetSensor(Sensor::Center, SensorSetting::Enable, value, commit);
+    }
+    bool SetMultifeedCenterZoneEnable(Value value, bool commit) {
+        return SetSensor(Sensor::Center, SensorSetting::ZoneEnable, value, commit);
+    }
+    bool SetMultifeedCenterZoneTop(Value value, bool commit) {
+        return SetSensor(Sensor::Center, SensorSetting::ZoneTop, value, commit);
+    }
+    bool SetMultifeedCenterZoneBottom(Value value, bool commit) {
+        return SetSensor(Sensor::Center, SensorSetting::ZoneBottom, value, commit);
+    }
+    bool SetMultifeedCenterSensorMinSize(Value value, bool commit) {
+        return SetSensor(Sensor::Center, SensorSetting::MinSize, value, commit);
+    }
+    bool SetMultifeedCenterSensorMinSizeEnable(Value value, bool commit) {
+        return SetSensor(Sensor::Center, SensorSetting::MinSizeEnable, value, commit);
+    }
+    bool SetMultifeedRightSensorEnable(Value value, bool commit) {
+        return SetSensor(Sensor::Right, SensorSetting::Enable, value, commit);
+    }
+    bool SetMultifeedRightZoneEnable(Value value, bool commit) {
+        return SetSensor(Sensor::Right, SensorSetting::ZoneEnable, value, commit);
+    }
+    bool SetMultifeedRightZoneTop(Value value, bool commit) {
+        return SetSensor(Sensor::Right, SensorSetting::ZoneTop, value, commit);
+    }
+    bool SetMultifeedRightZoneBottom(Value value, bool commit) {
+        return SetSensor(Sensor::Right, SensorSetting::ZoneBottom, value, commit);
+    }
+    bool SetMultifeedRightSensorMinSize(Value value, bool commit) {
+        return SetSensor(Sensor::Right, SensorSetting::MinSize, value, commit);
+    }
+    bool SetMultifeedRightSensorMinSizeEnable(Value value, bool commit) {
+        return SetSensor(Sensor::Right, SensorSetting::MinSizeEnable, value, commit);
+    }
+    bool SetMultifeedLeftmostSensorEnable(Value value, bool commit) {
+        return SetSensor(Sensor::Leftmost, SensorSetting::Enable, value, commit);
+    }
+    bool SetMultifeedLeftmostZoneEnable(Value value, bool commit) {
+        return SetSensor(Sensor::Leftmost, SensorSetting::ZoneEnable, value, commit);
+    }
+    bool SetMultifeedLeftmostZoneTop(Value value, bool commit) {
+        return SetSensor(Sensor::Leftmost, SensorSetting::ZoneTop, value, commit);
+    }
+    bool SetMultifeedLeftmostZoneBottom(Value value, bool commit) {
+        return SetSensor(Sensor::Leftmost, SensorSetting::ZoneBottom, value, commit);
+    }
+    bool SetMultifeedRightmostSensorEnable(Value value, bool commit) {
+        return SetSensor(Sensor::Rightmost, SensorSetting::Enable, value, commit);
+    }
+    bool SetMultifeedRightmostZoneEnable(Value value, bool commit) {
+        return SetSensor(Sensor::Rightmost, SensorSetting::ZoneEnable, value, commit);
+    }
+    bool SetMultifeedRightmostZoneTop(Value value, bool commit) {
+        return SetSensor(Sensor::Rightmost, SensorSetting::ZoneTop, value, commit);
+    }
+    bool SetMultifeedRightmostZoneBottom(Value value, bool commit) {
+        return SetSensor(Sensor::Rightmost, SensorSetting::ZoneBottom, value, commit);
+    }
+
+    // The imprinter. The counter's width is in bits.
+    bool ProbeImprinter(Value& counterWidth, bool refresh);
+    bool SetEndorserEnable(Value value, bool commit);
+    bool SetEndorserSelectionA(Value value, bool commit);
+    bool SetEndorserSelectionB(Value value, bool commit);
+    bool SetEndorseEnableA(Value value, bool commit);
+    bool SetEndorseEnableB(Value value, bool commit);
+    bool SetImprintOnPatch(Value value, bool commit);
+    bool SetPageIndexEnable(Value value, bool commit);
+    bool SetPageIndexDigitCount(Value value, bool commit);
+    bool SetPageIndexStartValue(Value value, bool commit);
+    bool SetPageIndexIncValue(Value value, bool commit);
+    bool SetPageIndexIncOnPatch(Value value, bool commit);
+    bool SetPageIndexIncPatchType(Value value, bool commit);
+    bool SetPageIndexResetOnPatch(Value value, bool commit);
+    bool SetPageIndexResetValue(Value value, bool commit);
+    bool SetPageIndexResetPatchType(Value value, bool commit);
+    bool SetTextOffsetTop(Value value, bool commit);
+    bool SetTextOffsetLeft(Value value, bool commit);
+    bool SetCharRotation(Value value, bool commit);
+    bool SetCharSize(Value value, bool commit);
+    bool SetCharSpacing(Value value, bool commit);
+    bool SetFormatStringType(Value value, bool commit);
+    bool SetFormatString(std::string_view text, bool commit);
+    // These always answer true.
+    bool GetEndorserWord(Value& value);
+    bool GetCounterValue(Value& value);
+    bool GetCharRotationCapable(Value& value);
+    bool GetTextOffsetTopMax(Value& value);
+    bool GetTextOffsetUnits(Value& value);
+    bool GetPageIndexMaxStep(Value& value);
+    bool GetPageIndexMaxStart(Value& value);
+    bool GetPageIndexMinDigits(Value& value);
+    bool GetPageIndexMaxDigits(Value& value);
+    bool GetPageIndexCapable(Value& value);
+    bool GetFormatStringMax(Value& value);
+    bool GetFormatStringCapable(Value& value);
+    bool GetEndorseCapable(Value& value);
+    bool GetTextRoom(Value& value, std::uint32_t digits);
+
+    // The results of a side. ReadScanResult fills the latest record, on either thread; the getters answer
+    // from the current one. Signed results come in two's complement.
+    bool ReadScanResult();
+    bool IsTogglePatchDelete(Value& value, Side side);
+    bool GetDetectedPatchCode(Value& value, Side side);
+    bool IsSizeDetectionComplete() { return HasResult() && m_currentResult.SizeDetected(); }
+    bool HasSkewResult() { return HasResult() && m_currentResult.HasSkew(); }
+    bool IsAutoCropComplete();
+    bool GetSkewAngle(Value& value, Side side);
+    bool GetDocumentWidth(Value& value, Side side);
+    bool GetDocumentHeight(Value& value, Side side);
+    bool GetUpperLeftX(Value& value, Side side);
+    bool GetUpperLeftY(Value& value, Side side);
+    bool GetDetectedBrightness(Value& value, Side side);
+    bool GetDetectedContrast(Value& value, Side side);
+    bool GetResultSize(Value& value);
+    bool GetColorConfidence(Value& value);
+    bool GetResultByte31(Value& value);
+    bool GetDetectedColor(Value& value);
+    bool IsHwRotationComplete(Value& value);
+    bool IsOrientationComplete(Value& value);
+    bool GetImageId(Value& value);
+    bool GetOutputColorFormat(Value& value);
+    // What the persistent bag holds comes first. Without `result` they read the current record.
+    bool GetAnnotationText(std::string& text, const ScanResultRecord* result = nullptr);
+    bool GetPageIndex(Value& value, const ScanResultRecord* result = nullptr);
 
 protected:
     bool MakeIs(std::string_view make) const { return TextOf(m_lpQMDSpec->szMakeDesc) == make; }
@@ -108,6 +329,45 @@ private:
     bool m_bClockSet = false;
 
     // --- The state of the functions that the scanner performs in the board's place.
+    enum class Sensor { Left, Center, Right, Leftmost, Rightmost };  // in the order of the page
+    enum class SensorSetting { Enable, ZoneEnable, ZoneTop, ZoneBottom, MinSize, MinSizeEnable };
+
+    bool SetOption(const BlockOption& option, Value value);
+    void StoreDeskew(Value value, bool withEnable);
+    bool SetAdfField(BitField field, Value value, bool commit);
+    bool ReadUnitId(std::string& text, std::uint16_t qualifier);
+    bool ReadIccChunks(std::vector<std::uint8_t>& profile, std::uint8_t windowId);
+
+    bool MarkMultifeedField(BitField field);
+    bool SetSensor(Sensor sensor, SensorSetting setting, Value value, bool commit);
+    bool ApplyMultifeedPage(bool commit);
+    bool RecoversWithMultifeed() const;
+    void StoreErrorRecovery(Value value);
+
+    bool MarkImprinterField(BitField field);
+    bool SetImprinterField(BitField field, Value value, bool commit, bool capable = true);
+    bool SwitchPrinterOff(int first, bool commit);
+    bool ApplyImprinterPage(bool commit);
+    bool SendImprinterPage();
+    void SelectTextPrinter(Value printer);
+    bool ApplyImprinterText(std::uint8_t kind, bool commit);
+
+    bool HasResult() { return m_currentResult.IsTagged() || ReadScanResult(); }
+    bool Answer(Value& value, Value answer);
+    bool AnswerOfSide(Value& value, Side side, Value answer);
+
+    ScanResultRecord m_latestResult;   // of whichever thread has the scanner
+    ScanResultRecord m_currentResult;  // of the side that the host has
+
+    VendorPage m_adfPage = MakeAdfPage();
+    VendorPage m_multifeedPage = MakeMultifeedPage();
+    VendorPage m_imprinterPage = MakeImprinterPage();
+    VendorPage m_imprinterText = MakeImprinterTextPage();
+    bool m_bImprinterTextStored = false;  // when false, even the same text is sent again
+    bool m_bFormatStringType = true;      // the two bits of the endorser word
+    bool m_bPageIndexOn = true;
+    Value m_dwSleepTimeout = 0;  // as last sent
+    std::array<std::vector<std::uint8_t>, 2> m_iccProfiles;
 };
 
 }  // namespace zyv
