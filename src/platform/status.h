@@ -99,4 +99,12 @@ constexpr int kPaperTooThick = -615;
 constexpr int kCommandTimeout = -628;
 constexpr int kUnmappedDeviceError = -31743;
 
+// The board's status codes; what they mean is the board's business.
+constexpr int kBoardFailure = -174;
+constexpr int kBoardStatusD1 = -254;
+constexpr int kBoardStatusD2 = -31481;
+constexpr int kBoardStatusD3 = -257;
+constexpr int kBoardStatusD4 = -278;
+constexpr int kBoardStatusD5 = -190;
+
 }  // namespace zyv::status

@@ -16,6 +16,8 @@ inline constexpr char kValue[] = "Attribute.Value";
 inline constexpr char kStatus[] = "Attribute.Status";
 inline constexpr char kFrontSide[] = "Attribute.Front_Side";
 inline constexpr char kBackSide[] = "Attribute.Back_Side";
+inline constexpr char kTrapLowerDelta[] = "Attribute.trap_lower_delta";
+inline constexpr char kTrapUpperDelta[] = "Attribute.trap_upper_delta";
 
 constexpr const char* OfSide(bool front) { return front ? kFrontSide : kBackSide; }
 
