@@ -36,6 +36,8 @@ std::string Descriptor(const std::string& id, const std::string& composition) {
 
 class ScannerTest : public testing::Test {
 protected:
+    explicit ScannerTest(std::string_view model = "FUJITSU fi-5650C") : m_scanner(model) {}
+
     Exchange Run(std::string_view cdb, Bytes& data, bus::Direction direction) {
         const Bytes block = FromHex(cdb);
         EXPECT_TRUE(bus::Execute(Transport::Usb, {0, 0}, {block, data, direction}));
@@ -70,7 +72,7 @@ protected:
         return Identify({64, 48, ColorMode::Gray, 64, m_data});
     }
 
-    Scanner m_scanner{"FUJITSU fi-5650C"};
+    Scanner m_scanner;
     Bytes m_data;
 };
 
@@ -149,6 +151,68 @@ TEST_F(ScannerTest, HoldsAReadUntilItIsReleased) {
     m_scanner.Release();
     EXPECT_TRUE(m_scanner.WaitForSides(1));
     reader.join();
+}
+
+class ExtendedScannerTest : public ScannerTest {
+protected:
+    ExtendedScannerTest() : ScannerTest("Kodak i5200V") {}
+
+    void SetWindow(const std::string& id, const std::string& composition, std::uint8_t byte108 = 0) {
+        Bytes data = FromHex("000000000000 0088" + Descriptor(id, composition));
+        data.resize(144);
+        std::ranges::copy(std::string_view("ZYVW"), data.begin() + 8 + 40);
+        data[8 + 108] = byte108;
+        Run("24 00 00 00 00 00 00 00 90 00", data, bus::Direction::Out);
+    }
+
+    void TearDown() override { EXPECT_THAT(m_scanner.Violations(), IsEmpty()); }
+};
+
+TEST_F(ExtendedScannerTest, ReportsEachSideAndFindsItAgainByItsNumber) {
+    EXPECT_EQ(In("28 00 AE 00 00 04 00 00 04 00", 4).in[0], 0);
+    m_scanner.Load(3);
+    EXPECT_EQ(In("28 00 AE 00 00 04 00 00 04 00", 4).in[0], 8);
+    Out("2A 00 EC 00 01 00 00 00 4C 00",
+        "01 80 00000000 82 0000 03 0000 0001 00000000 00000007" + std::string(2 * 54, '0'));
+    Out("2A 00 ED 00 01 01 00 00 06 00", "01 01 02 00 4E 00");
+    SetWindow("00", "0208");
+    Out("1B 00 00 00 01 00", "00");
+    Out("2A 00 AE 00 00 06 00 00 02 00", "00 01");
+    ReadSide(Side::Front);
+    ReadSide(Side::Front);
+
+    const ByteView result = (In("28 00 01 00 00 00 00 00 AA 00", 170), m_data);
+    EXPECT_EQ(Hex(result.first(9)), "5A59564900A4000002");
+    EXPECT_EQ(Hex(result.subspan(21, 10)), "00400030004000300064");
+    EXPECT_EQ(Hex(result.subspan(55, 4)), "00000008");
+    EXPECT_EQ(Hex(result.subspan(97, 5)), "4E30303800");
+
+    Out("2A 00 AE 00 00 03 00 00 02 00", "02 01");
+    EXPECT_EQ(ReadGray(Side::Front), (Identity{{1, Side::Front}}));
+    In("28 00 00 00 90 00 01 00 00 00", 65536);
+    In("28 00 00 00 8F 00 01 00 00 00", 65536);
+    EXPECT_EQ(Identify({48, 64, ColorMode::Gray, 48, m_data}), (Identity{{3, Side::Front}, 1}));
+    EXPECT_EQ(m_scanner.SidesDelivered(), 3);
+}
+
+TEST_F(ExtendedScannerTest, FeedsOnThroughAWaitAndAMultifeedAndTogglesAfterAPatch) {
+    m_scanner.Load(3);
+    m_scanner.RaiseAt(1, sense::kOperatorWait);
+    m_scanner.RaiseAt(2, sense::kMultifeed);
+    m_scanner.SetResult({1, Side::Front}, {.patchCode = 4});
+    SetWindow("01", "0001");
+    SetWindow("00", "0208", 0x81);
+    Out("1B 00 00 00 02 00", "00 01");
+
+    EXPECT_EQ(ReadSide(Side::Front).sense, (Sense{3, 0xD0, 0x10}));
+    EXPECT_EQ(ReadSide(Side::Front).inLength, 64u * 48);
+    EXPECT_EQ(ReadSide(Side::Front).sense, (Sense{3, 0xD0, 4}));
+    EXPECT_EQ(In("28 00 A4 00 00 01 00 00 1F 00", 31).sense, (Sense{3, 0xD0, 4}));
+    EXPECT_EQ(ReadSide(Side::Front).inLength, 8u * 48);
+
+    Out("15 10 00 00 09 00", "00000000 2703 00 60 00");
+    EXPECT_EQ(ReadSide(Side::Front).sense, (Sense{0x0B, 0xD0, 1}));
+    EXPECT_EQ(m_scanner.SheetsLeft(), 1);
 }
 
 TEST(SimulatedPage, TellsSheetSideAndTurnsInEveryFormat) {
