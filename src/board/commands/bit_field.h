@@ -5,7 +5,7 @@
 
 namespace zyv {
 
-struct BitField {
+struct WordBits {
     unsigned first;
     unsigned count = 1;
 
@@ -22,8 +22,8 @@ struct BitField {
     }
 };
 
-constexpr BitField kLowByte{0, 8};
-constexpr BitField kHighByte{8, 8};
-constexpr BitField kWholeWord{0, 16};
+constexpr WordBits kLowByte{0, 8};
+constexpr WordBits kHighByte{8, 8};
+constexpr WordBits kWholeWord{0, 16};
 
 }  // namespace zyv
