@@ -73,6 +73,15 @@ TEST_F(FujitsuSearch, FailedSearchIsRepeatedByTheNextCommand) {
     EXPECT_EQ(m_record.bExtendedModel, 0U) << "the other device's configuration is not this scanner's";
 }
 
+TEST_F(FujitsuSearch, CatalogueCreatesThePlainDriver) {
+    Attach("FUJITSU fi-5650C").Load(1);
+    ASSERT_EQ(Initialize(), 0);
+    m_record.dwBoardOptions = 1;  // TODO: leave this to the board adapter, and use Open.
+    ASSERT_EQ(Command(51), 0);
+    EXPECT_EQ(TextField(11), "FUJITSU fi-5650C without REX with QZA ");
+    ExpectSheets(ScanBatch({.duplex = true}), 1, 1);
+}
+
 class FujitsuLock : public FujitsuFixture {
 protected:
     // Whether the lock was held during the message's commands, which there must be, and after it.

@@ -1,5 +1,6 @@
 // The Fujitsu commands that a plain batch does not use, and what the driver makes of the scanner's pages.
 #include "fujitsu_fixture.h"
+#include "support/scripted_dialogs.h"
 
 namespace zyv {
 namespace {
@@ -162,6 +163,16 @@ TEST_F(FujitsuModels, OnlyItsOwnDialogsCanBeChosen) {
 
     TheScanner().Fail(sim::CdbStartsWith({0x12, 0x01, 0xF0}), sim::sense::kInvalidCdbField);
     EXPECT_EQ(SetField(0x800A, 5), -42);
+}
+
+TEST_F(FujitsuModels, DialogFiveIsThePropertiesSheet) {
+    OpenScanner();
+    ScriptedDialogs dialogs;
+    dialogs.m_answer = DialogResult::Cancelled;
+    ASSERT_EQ(SetField(0x800A, 5), 0);
+    EXPECT_EQ(Send(0x100A), -52);
+    ASSERT_EQ(SetField(0x800A, 3), 0);
+    EXPECT_EQ(Send(0x100A), 0) << "the about dialog cannot be cancelled";
 }
 
 TEST_F(FujitsuModels, ItsTableEndsWithTheImageProcessingFields) {
