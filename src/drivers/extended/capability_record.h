@@ -24,6 +24,14 @@ public:
         return printer == 5 ? bytes[kMorePrinters] & 0x80
                             : printer >= 1 && printer <= 4 && (bytes[kPrinters] & 0x100 >> printer);
     }
+    // The printer for a value of "Zyvscsi.Endorser.Selection"; 0 when the scanner lacks it.
+    int SelectedPrinter(std::uint32_t selection) const {
+        constexpr int kByBit[] = {4, 3, 2, 1, 5};
+        for (std::size_t bit = 0; bit < std::size(kByBit); ++bit) {
+            if (selection == 1U << bit && HasPrinter(kByBit[bit])) return kByBit[bit];
+        }
+        return 0;
+    }
     bool HasImprinter() const { return (bytes[kPrinters] & 0xF0) || (bytes[kMorePrinters] & 0xC0); }
     std::uint32_t CharRotations() const { return bytes[kMorePrinters] & 0x0F; }
     std::uint32_t PageIndexModes() const { return bytes[kPageIndexModes] & 0x8F; }

@@ -268,20 +268,30 @@ public:
     bool SetCharSize(Value value, bool commit);
     bool SetCharSpacing(Value value, bool commit);
     bool SetFormatStringType(Value value, bool commit);
-    bool SetFormatString(std::string_view text, bool commit);
+    bool SetFormatString(std::string_view format, bool commit);
     // These always answer true.
     bool GetEndorserWord(Value& value);
     bool GetCounterValue(Value& value);
     bool GetCharRotationCapable(Value& value);
-    bool GetTextOffsetTopMax(Value& value);
+    bool GetTextOffsetTopMax(Value& value) {
+        return AnswerOfImprinter(value, m_capabilityRecord.MaxTopOffset());
+    }
     bool GetTextOffsetUnits(Value& value);
-    bool GetPageIndexMaxStep(Value& value);
-    bool GetPageIndexMaxStart(Value& value);
-    bool GetPageIndexMinDigits(Value& value);
-    bool GetPageIndexMaxDigits(Value& value);
-    bool GetPageIndexCapable(Value& value);
+    bool GetPageIndexMaxStep(Value& value) { return AnswerOfImprinter(value, m_capabilityRecord.MaxStep()); }
+    bool GetPageIndexMaxStart(Value& value) {
+        return AnswerOfImprinter(value, m_capabilityRecord.MaxStart());
+    }
+    bool GetPageIndexMinDigits(Value& value) {
+        return AnswerOfImprinter(value, m_capabilityRecord.MinDigits());
+    }
+    bool GetPageIndexMaxDigits(Value& value) {
+        return AnswerOfImprinter(value, m_capabilityRecord.MaxDigits());
+    }
+    bool GetPageIndexCapable(Value& value) {
+        return AnswerOfImprinter(value, m_capabilityRecord.PageIndexModes());
+    }
     bool GetFormatStringMax(Value& value);
-    bool GetFormatStringCapable(Value& value);
+    bool GetFormatStringCapable(Value& value) { return AnswerOfImprinter(value, 1); }
     bool GetEndorseCapable(Value& value);
     bool GetTextRoom(Value& value, std::uint32_t digits);
 
@@ -351,6 +361,7 @@ private:
     bool SendImprinterPage();
     void SelectTextPrinter(Value printer);
     bool ApplyImprinterText(std::uint8_t kind, bool commit);
+    bool AnswerOfImprinter(Value& value, Value answer) const;
 
     bool HasResult() { return m_currentResult.IsTagged() || ReadScanResult(); }
     bool Answer(Value& value, Value answer);

@@ -1,0 +1,104 @@
+// ZyvSCSIExt: what the host may ask about the imprinter.
+#include <algorithm>
+
+#include "drivers/extended/zyv_scsi_ext.h"
+#include "framework/cleanup/source_rex_qmd.h"
+#include "platform/host/setting_keys.h"
+
+namespace zyv {
+namespace {
+
+// The characters that a Fujitsu counter format takes besides its digits.
+constexpr std::int64_t kFormatOverhead = 3;
+
+std::int64_t ClampRemainingLength(std::int64_t room, std::uint32_t minDigits, std::uint32_t digits) {
+    constexpr std::uint32_t kFullDigits = 8;
+    return room - digits - (minDigits == 0 && digits != kFullDigits ? kFormatOverhead : 0);
+}
+
+}  // namespace
+
+template <class T>
+bool ZyvSCSIExt<T>::ProbeImprinter(Value& counterWidth, bool refresh) {
+    constexpr std::uint32_t kNarrowCounterDigits = 5;
+    if (refresh) {
+        m_capabilityRecord = {};
+        if (!ReadCapabilityPageD4()) {
+            counterWidth = 0;
+            return false;
+        }
+    }
+    counterWidth = m_capabilityRecord.MaxDigits() > kNarrowCounterDigits ? 24 : 16;
+    return m_capabilityRecord.HasImprinter();
+}
+
+template <class T>
+bool ZyvSCSIExt<T>::AnswerOfImprinter(Value& value, Value answer) const {
+    value = m_capabilityRecord.HasImprinter() ? answer : 0;
+    return true;
+}
+
+template <class T>
+bool ZyvSCSIExt<T>::GetEndorserWord(Value& value) {
+    value = (m_bFormatStringType ? 1 : 0) | (m_bPageIndexOn ? 2 : 0);
+    return true;
+}
+
+template <class T>
+bool ZyvSCSIExt<T>::GetCharRotationCapable(Value& value) {
+    constexpr Value kAlwaysOffered = 2;
+    value = kAlwaysOffered | m_capabilityRecord.CharRotations();
+    return true;
+}
+
+template <class T>
+bool ZyvSCSIExt<T>::GetTextOffsetUnits(Value& value) {
+    constexpr Value kOffsetUnits = 4;
+    value = kOffsetUnits;
+    return true;
+}
+
+template <class T>
+bool ZyvSCSIExt<T>::GetFormatStringMax(Value& value) {
+    constexpr Value kCanonRoom = 72;
+    if (MakeBeginsWith("Canon") && this->GetCapability(Capability::FormatStringMax) > kCanonRoom) {
+        this->m_capabilities.Set(Capability::FormatStringMax, kCanonRoom);
+    }
+    value = this->GetCapability(Capability::FormatStringMax);
+    return true;
+}
+
+template <class T>
+bool ZyvSCSIExt<T>::GetEndorseCapable(Value& value) {
+    const Value kinds = this->GetCapability(Capability::Endorser);
+    return AnswerOfImprinter(value, kinds ? kinds | 1 : 0);
+}
+
+template <class T>
+bool ZyvSCSIExt<T>::GetTextRoom(Value& value, std::uint32_t digits) {
+    constexpr std::uint32_t kKodak9000LeastDigits = 4, kKodakIndexRoom = 2, kFujitsuVariableDigits = 3;
+    Value textMax = 0, least = 0, most = 0;
+    GetFormatStringMax(textMax);
+    GetPageIndexMinDigits(least);
+    GetPageIndexMaxDigits(most);
+    const bool counts = UserSettings(*m_lpQMDSpec).Dword(key::kEaPageIndexEnable) & page_index::kOn;
+
+    std::int64_t room = textMax;
+    if (m_lpQMDSpec->dwScannerFamily == scanner_family::kKodak9000) {
+        if (counts) room -= std::max(digits, kKodak9000LeastDigits);
+    } else if (m_lpQMDSpec->dwScannerFamily == scanner_family::kKodakOther) {
+        if (counts) room -= kKodakIndexRoom;
+    } else if (!MakeBeginsWith("FUJITSU")) {
+        room -= most;
+    } else if (counts) {
+        room = ClampRemainingLength(room, least, least == kFujitsuVariableDigits ? digits : most);
+    } else if (least != kFujitsuVariableDigits) {
+        room -= kFormatOverhead;
+    }
+    value = static_cast<Value>(std::max<std::int64_t>(room, 0));
+    return true;
+}
+
+ZYV_INSTANTIATE_DRIVER(ZyvSCSIExt);
+
+}  // namespace zyv
