@@ -48,8 +48,13 @@ struct Endorser {
     PageFlag counters;
     int typeShift;  // of its two bits in the type byte
     std::uint32_t capability;
+
+    int TypeIn(const VendorPageF0& page) const {
+        constexpr std::size_t kTypes = 93;
+        return page[kTypes] >> typeShift & 3;
+    }
 };
-// With both fitted, the second one's text length holds.
+// With both fitted, the second one's text length and counter hold.
 constexpr Endorser kEndorsers[] = {{{32, 0x08}, {92, 0xE0}, 0, 5}, {{32, 0x01}, {93, 0xE0}, 2, 3}};
 
 }  // namespace
@@ -93,8 +98,7 @@ void DecodeJpegOffer(const VendorPageF0& page, Capabilities& capabilities) {
 }
 
 void DecodeEndorserOffer(const VendorPageF0& page, Capabilities& capabilities) {
-    constexpr std::size_t kTypes = 93;
-    constexpr int kTypeMask = 3, kLongTextType = 2;
+    constexpr int kLongTextType = 2;
     constexpr std::uint32_t kLongText = 43, kShortText = 33;
 
     std::uint32_t fitted = 0;
@@ -102,11 +106,23 @@ void DecodeEndorserOffer(const VendorPageF0& page, Capabilities& capabilities) {
     for (const Endorser& endorser : kEndorsers) {
         if (!endorser.fitted.IsSetIn(page) || !endorser.counters.IsSetIn(page)) continue;
         fitted |= endorser.capability;
-        textLength =
-            (page[kTypes] >> endorser.typeShift & kTypeMask) == kLongTextType ? kLongText : kShortText;
+        textLength = endorser.TypeIn(page) == kLongTextType ? kLongText : kShortText;
     }
     capabilities.Set(Capability::Endorser, fitted);
     capabilities.Set(Capability::FormatStringMax, textLength);
+}
+
+bool DecodeEndorserCounter(const VendorPageF0& page, std::uint32_t& counterBits) {
+    constexpr std::uint32_t kWidthOfType[] = {counter_width::kNarrow, counter_width::kWide,
+                                              counter_width::kWide, counter_width::kNarrow};
+
+    bool fitted = false;
+    for (const Endorser& endorser : kEndorsers) {
+        if (!endorser.fitted.IsSetIn(page)) continue;
+        fitted = true;
+        if (endorser.counters.IsSetIn(page)) counterBits = kWidthOfType[endorser.TypeIn(page)];
+    }
+    return fitted;
 }
 
 }  // namespace zyv

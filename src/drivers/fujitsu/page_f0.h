@@ -15,4 +15,13 @@ void DecodeImageOffer(const VendorPageF0& page, Capabilities& capabilities, Capa
 void DecodeJpegOffer(const VendorPageF0& page, Capabilities& capabilities);
 void DecodeEndorserOffer(const VendorPageF0& page, Capabilities& capabilities);
 
+// The widths of an endorser's page counter.
+namespace counter_width {
+constexpr std::uint32_t kNarrow = 16;
+constexpr std::uint32_t kWide = 24;
+}  // namespace counter_width
+
+// Whether an endorser is fitted. `counterBits` is left alone when the page names no counter.
+bool DecodeEndorserCounter(const VendorPageF0& page, std::uint32_t& counterBits);
+
 }  // namespace zyv

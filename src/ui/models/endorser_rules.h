@@ -32,6 +32,12 @@ constexpr std::uint32_t kResetOnPatch = 0x08;
 constexpr std::uint32_t kCounter = 0x80;
 }  // namespace counter_bit
 
+// The bits of a driver's endorser word: what is being printed.
+namespace endorser_flag {
+constexpr std::uint32_t kText = 0x01;
+constexpr std::uint32_t kCounter = 0x02;
+}  // namespace endorser_flag
+
 // Any other code stands for Default.
 enum class EndorserCharSet { Fujitsu, Basic, Extended, Canon, Default };
 
@@ -45,6 +51,14 @@ const char* GetEndorserSideAttribute(host::Bag bag);
 
 // a - b, but never below 0.
 std::int32_t ClampedDifference(std::int32_t a, std::int32_t b);
+
+// The room for text beside a counter of `digits`. With no least number of digits, any but the full eight
+// cost three characters more.
+constexpr std::int32_t ClampRemainingLength(std::uint32_t total, std::uint32_t minDigits,
+                                            std::uint32_t digits) {
+    const auto room = static_cast<std::int32_t>(total - digits - (digits != 8 && minDigits == 0 ? 3 : 0));
+    return room < 0 ? 0 : room;
+}
 
 // The code that the scanner reports for the patch that a patch-type bit names; 0 for no such bit.
 int PatchCodeFromTypeBit(std::int32_t bit);
