@@ -45,8 +45,32 @@ struct ClipBox {
 // The bits of wScanPaperSource.
 namespace paper_source {
 constexpr std::uint16_t kFlatbed = 0x01;
+constexpr std::uint16_t kFeeder = 0x02;
+constexpr std::uint16_t kManualFeed = 0x04;
+constexpr std::uint16_t kAssistedManualFeed = 0x08;
 constexpr std::uint16_t kAnyFeeder = 0x0E;
 }  // namespace paper_source
+
+// The flags of dwScanPaperSize whose measures the model supplies.
+namespace paper_size {
+constexpr std::uint32_t kModelPage = 0x2000000;
+constexpr std::uint32_t kLargestPage = 0x400000;
+}  // namespace paper_size
+
+// The values of "QC_stop_mode": when the host's quality control looks at a page.
+namespace qc_stop_mode {
+constexpr std::uint32_t kEveryPage = 0;
+constexpr std::uint32_t kDefault = 1;
+constexpr std::uint32_t kNever = 2;
+constexpr std::uint32_t kDeferred = 4;  // every page may be read again in another form
+}  // namespace qc_stop_mode
+
+// The values of dwMultifeedResolveAction and of the setting that it comes from.
+namespace resolve_action {
+constexpr std::uint32_t kStop = 2;
+constexpr std::uint32_t kTrap = 8;
+constexpr std::uint32_t kAtScanner = 16;
+}  // namespace resolve_action
 
 // What GetCompression answers.
 namespace compression {
@@ -62,6 +86,13 @@ constexpr std::uint32_t kCanon = 2;
 constexpr std::uint32_t kBbh = 3;
 constexpr std::uint32_t kKodakOther = 5;
 }  // namespace scanner_family
+
+constexpr bool IsKodakOrBbh(std::uint32_t family) {
+    using namespace scanner_family;
+    return family == kKodak9000 || family == kBbh || family == kKodakOther;
+}
+
+inline bool UsesFeeder(const QMDSpec& record) { return record.wScanPaperSource & paper_source::kAnyFeeder; }
 
 template <class T>
 class BaseSCSI : public T {

@@ -24,10 +24,6 @@ constexpr std::uint32_t kTwoQuarters = 2;
 constexpr std::uint32_t kThreeQuarters = 4;
 constexpr std::uint32_t kNoRotation = 8;
 
-// The values of dwMultifeedResolveAction with which a multifeed sheet is still judged.
-constexpr std::uint32_t kResolveWithRecovery = 8;
-constexpr std::uint32_t kResolveAlways = 16;
-
 struct OrientationSettings {
     bool detect = false;
     bool errorRecovery = false;
@@ -66,7 +62,8 @@ bool AllowsOrientationPass(const QMDSpec& record) {
 
 bool ResolvesMultifeed(const QMDSpec& record, const OrientationSettings& settings) {
     const std::uint32_t action = record.dwMultifeedResolveAction;
-    return action == kResolveAlways || (action == kResolveWithRecovery && settings.errorRecovery);
+    return action == resolve_action::kAtScanner ||
+           (action == resolve_action::kTrap && settings.errorRecovery);
 }
 
 // The page bag holds `image` already. A module that fails leaves the verdict undecided.

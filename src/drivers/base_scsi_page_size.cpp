@@ -14,12 +14,6 @@ namespace {
 constexpr std::uint32_t kUnitsPerInch = 1200;
 constexpr std::uint32_t kWidestScan = 20000;
 constexpr std::uint16_t kLandscape = 0x02;
-// The value of "QC_stop_mode" under which every page may be read again in another form.
-constexpr std::uint32_t kDeferredQualityControl = 4;
-
-// The paper sizes that the model supplies; they come after the table's.
-constexpr std::uint32_t kModelPage = 0x2000000;
-constexpr std::uint32_t kLargestPage = 0x400000;
 
 struct Inches {
     float width;
@@ -76,7 +70,7 @@ Pixels ToPixels(Inches size, std::uint32_t dpi, bool round) {
 }
 
 bool DefersQualityControl(const host::Bag& settings) {
-    return settings.Dword(key::kQcStopMode, 1) == kDeferredQualityControl;
+    return settings.Dword(key::kQcStopMode, qc_stop_mode::kDefault) == qc_stop_mode::kDeferred;
 }
 
 // A page that is cropped after the scan must be there whole, however it lay in the feeder.
@@ -123,9 +117,9 @@ bool BaseSCSI<T>::ComputePageSize(std::uint32_t paperSize, std::uint16_t orienta
     Pixels size{};
     if (const auto standard = StandardSize(paperSize, record.bJisPaperSizes != 0, roundUp)) {
         size = ToPixels(*standard, dpi, roundUp);
-    } else if (paperSize & kModelPage) {
+    } else if (paperSize & paper_size::kModelPage) {
         size = ToPixels({GetModelPageWidth(true), GetModelPageLength(true)}, dpi, roundUp);
-    } else if (paperSize & kLargestPage) {
+    } else if (paperSize & paper_size::kLargestPage) {
         size = ToPixels({GetMaxWidth(feeder), GetMaxLength(feeder)}, dpi, false);
     } else {
         return false;

@@ -13,6 +13,7 @@ class Capabilities;
 class CapabilityRecord {
 public:
     using Answer = std::array<std::uint8_t, 255>;
+    static constexpr std::uint32_t kDefaultTextRoom = 32;
 
     // Spreads the scanner's compact answer over the record. What the answer lacks stays 0.
     void Unpack(const Answer& answer);

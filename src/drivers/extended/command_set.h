@@ -36,12 +36,12 @@ constexpr std::uint16_t kWindowReset = Swap16(7);
 constexpr std::uint16_t kAdf = Swap16(9);
 }  // namespace vendor_record
 
-// The values of "ZyvSCSI.Multifeed.Resolve.Action" that the driver tells apart.
-namespace resolve_action {
-constexpr std::uint32_t kStop = 2;
-constexpr std::uint32_t kTrap = 8;
-constexpr std::uint32_t kAtScanner = 16;
-}  // namespace resolve_action
+// The values of dwSecondWindowMode.
+namespace second_window {
+constexpr std::uint32_t kNone = 0;
+constexpr std::uint32_t kTogglePatch = 1;
+constexpr std::uint32_t kColorDetection = 2;
+}  // namespace second_window
 
 // The bits of "EA.page.index.enable".
 namespace page_index {

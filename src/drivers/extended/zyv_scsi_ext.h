@@ -81,9 +81,9 @@ public:
     bool PrepareImageRead(std::uint16_t& resolution) override;
     bool SaveScanResult(ScanResult& result) override;
     bool RestoreScanResult(const ScanResult& result) override;
-    void ClearScanResult();
-    // These two are about the current record.
-    bool IsScanResultComplete() const;
+    // These three are about the current record.
+    void ClearScanResult() { m_currentResult = {}; }
+    bool IsScanResultComplete() const { return m_currentResult.IsTagged(); }
     bool CheckStatusByte(Side side) const;
     bool GetFoldedCorner(std::uint32_t& /*corner*/, Side) const { return false; }
 
@@ -332,10 +332,62 @@ protected:
     VendorPageF1 m_vpdPageF1{};
 
 private:
-    bool ReadStatusPage(StatusPage& page);
+    // How far the host's polling of field::kScannerStatus has got with one condition.
+    struct Resolution {
+        enum class Step { Idle, Failing, Reported, Repeated };
+        Step step = Step::Idle;
+        int code = status::kOk;
+        bool pending = false;  // the scanner holds a multifeed sheet
+    };
+
+    void ReadImprinterCapabilities();
+    bool ReadFujitsuCapabilities();
     void SetClockOnce();
 
+    enum class Form { Extended, Fujitsu, Neither };
+    // Which command set's form of a command the scanner takes: a listed code rules its form out.
+    Form FormOf(std::uint32_t extendedCode, std::uint32_t fujitsuCode) const;
+    Form WindowForm() const { return FormOf(feature::kWindowFunctions, feature::kWindowVendorArea); }
+    Form SizeForm() const;
+
+    // The steps of PrepareScan.
+    bool HasStopped();
+    void ContinueFeed();
+    [[nodiscard]] int StartFeed(WindowData& window);
+    [[nodiscard]] int SendModePages();
+    [[nodiscard]] int SendFeedMode();
+    void ReadCameraProfiles();
+    [[nodiscard]] int SendWindows(WindowData& window);
+    std::uint32_t ChooseSecondWindow();
+    std::uint32_t ChooseMultifeedAction();
+    [[nodiscard]] int LoadPaper();
+    [[nodiscard]] int AcquireSide(const WindowData& window);
+    [[nodiscard]] int FinishSide(int result);
+    void SetFeederStateIfParked(FeederState state);
+
+    [[nodiscard]] int DecidePrefetch(const WindowData& window);
+    [[nodiscard]] int DecidePlainPrefetch(std::uint32_t stopMode);
+    [[nodiscard]] int DecideBufferedPrefetch(const WindowData& window, std::uint32_t stopMode);
+    [[nodiscard]] int CountScannerBuffers();
+    void GiveUpPrefetch();
+    [[nodiscard]] int DecideOperatingMode(const WindowData& window, std::uint32_t stopMode,
+                                          std::uint32_t& buffers);
+    [[nodiscard]] int ChangeOperatingMode(std::uint32_t mode);
+
+    // The value of field::kScannerStatus: the first for Kodak and BBH scanners, the second for the rest.
+    int ApplyImageDeletion();
+    int ReadCondition();
+    bool ReadStatusPage(StatusPage& page);
+    int HandOverCondition(int code);
+    int HandOverFailure(int code);
+    bool IsDeletedTogglePatch();
+    [[nodiscard]] int ClearMultifeed();
+    [[nodiscard]] int ResolveMultifeed(std::uint16_t word);
+    void SendCommandWord(std::uint16_t word);
+
     WindowData m_secondWindow;
+    EjectState m_nStopState = EjectState::None;
+    Resolution m_resolution;
     bool m_bClockSet = false;
 
     // --- The state of the functions that the scanner performs in the board's place.

@@ -81,24 +81,6 @@ constexpr ErrorRow kHostCodes[] = {
 constexpr std::uint32_t kModeJpeg = 0x80;
 constexpr std::uint32_t kModeSubsampled = 0x40;
 
-// What holds for every model, and until the scanner has been asked.
-void SetFamilyDefaults(QMDSpec& record) {
-    constexpr std::uint32_t kPaperSizes = 0x02C0B0F8;
-    constexpr std::uint16_t kPortraitAndLandscape = 3, kFlatbedAndFeeder = 3;
-
-    record.bStopRequested = 0;
-    record.dwScanPaperWidth = 1700;  // letter at 200 dpi
-    record.dwScanPaperHeight = 2200;
-    record.caps.dwDriverWord = 0;
-    record.caps.dwScanPaperSize = kPaperSizes;
-    record.caps.wScanOrientation = kPortraitAndLandscape;
-    record.caps.wScanPaperSource = kFlatbedAndFeeder;
-    record.bSparrowEnable = record.caps.bSparrowEnable = 1;
-    record.bInvertColor = 0;
-    record.caps.bInvertColor = 1;
-    record.bIpcAvailable = 1;
-}
-
 std::uint32_t RoundUp(std::uint32_t value, std::uint32_t step) { return (value + step - 1) / step * step; }
 std::uint32_t RoundDown(std::uint32_t value, std::uint32_t step) { return value / step * step; }
 
@@ -162,7 +144,11 @@ int Fujitsu499x<T>::InitCapabilities() {
     capabilities.Clear();
     capabilities.Set(Capability::AutoCropByScanner, 1);
     capabilities.Set(Capability::Unused3, 1);
-    SetFamilyDefaults(record);
+    OfferFamilyDefaults(record);
+    record.bStopRequested = 0;
+    record.dwScanPaperWidth = 1700;  // letter at 200 dpi
+    record.dwScanPaperHeight = 2200;
+    record.caps.dwDriverWord = 0;
     if (!this->FindScanner()) return status::kOk;
 
     if (VendorPageD0 page; this->ReadVendorPageD0(page, true)) {

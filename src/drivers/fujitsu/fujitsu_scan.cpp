@@ -25,8 +25,6 @@ void ReverseField(WindowData& window, std::size_t origin, descriptor::Field fiel
     std::ranges::reverse(Bytes(window.bytes).subspan(origin + field.at, field.width));
 }
 
-bool UsesFeeder(const QMDSpec& record) { return record.wScanPaperSource & paper_source::kAnyFeeder; }
-
 FeederState FeedState(bool duplex) { return duplex ? FeederState::DuplexFront : FeederState::Simplex; }
 
 }  // namespace

@@ -59,6 +59,19 @@ constexpr Endorser kEndorsers[] = {{{32, 0x08}, {92, 0xE0}, 0, 5}, {{32, 0x01}, 
 
 }  // namespace
 
+void OfferFamilyDefaults(QMDSpec& record) {
+    constexpr std::uint32_t kPaperSizes = 0x02C0B0F8;
+    constexpr std::uint16_t kPortraitAndLandscape = 3, kFlatbedAndFeeder = 3;
+
+    record.caps.dwScanPaperSize = kPaperSizes;
+    record.caps.wScanOrientation = kPortraitAndLandscape;
+    record.caps.wScanPaperSource = kFlatbedAndFeeder;
+    record.bSparrowEnable = record.caps.bSparrowEnable = 1;
+    record.bInvertColor = 0;
+    record.caps.bInvertColor = 1;
+    record.bIpcAvailable = 1;
+}
+
 void DecodeFeedOffer(const VendorPageF0& page, Capabilities& capabilities, CapabilityCopies& offered) {
     constexpr std::uint32_t kSimplexOnly = 1, kSimplexOrDuplex = 2;
     constexpr std::uint16_t kFlatbedSource = 1, kFeederSource = 2;

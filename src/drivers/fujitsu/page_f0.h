@@ -7,6 +7,10 @@
 namespace zyv {
 
 struct CapabilityCopies;
+struct QMDSpec;
+
+// What holds for every model, and until the scanner has been asked.
+void OfferFamilyDefaults(QMDSpec& record);
 
 // Duplex, and the paper sources, which are added to those in `offered`.
 void DecodeFeedOffer(const VendorPageF0& page, Capabilities& capabilities, CapabilityCopies& offered);
