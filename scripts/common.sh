@@ -37,7 +37,7 @@ build() {
     shift
     mkdir -p "$root/build"
     echo "Building $preset"
-    if ! { cmake -S "$root" --preset "$preset" && ninja -C "$root/build/$preset" "$@"; } &>"$log"; then
+    if ! { cmake -S "$root" --preset "$preset" && ninja -C "$root/build/$preset" -k 0 "$@"; } &>"$log"; then
         grep -v '^\[[0-9]*/[0-9]*\]' "$log"
         return 1
     fi
