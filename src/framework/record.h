@@ -283,4 +283,9 @@ inline bool ScansBitonal(const QMDSpec& record) {
     return record.dwScanBitsPerSample == 1 && record.dwScanSamplesPerPixel == 1;
 }
 
+// Whether it is 24-bit colour.
+inline bool ScansTrueColor(const QMDSpec& record) {
+    return record.dwScanBitsPerSample == 8 && record.dwScanSamplesPerPixel == 3;
+}
+
 }  // namespace zyv

@@ -93,6 +93,9 @@ protected:
     QMDSpec& InstanceRecord() const { return *m_owner.m_lpQMDSpec; }
     host::Bag UiBag() const { return UserSettings(InstanceRecord()); }
     bool Has(Capability id) const { return m_owner.Has(id); }
+    bool ScansRawColor() const {
+        return ScansTrueColor(InstanceRecord()) && m_owner.GetCompression() == compression::kNone;
+    }
 
     BoardOwner& m_owner;
     // The owner when it is an extended driver, else null: the native switch.

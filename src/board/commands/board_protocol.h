@@ -35,6 +35,13 @@ constexpr std::uint8_t kOptions = 1;
 constexpr std::uint8_t kScanComplete = 3;
 }  // namespace board_reply
 
+// The board counts kUnits where the host counts kHundredths of a degree.
+namespace board_angle {
+constexpr int kUnits = 4095;
+constexpr int kHundredths = 4500;
+constexpr std::uint32_t kNone = 0x8000;  // none measured, or none given
+}  // namespace board_angle
+
 // Whether the bytes that came confirm a packet.
 constexpr bool IsGoodBoardReply(ConstBytes reply) {
     using namespace board_reply;

@@ -56,10 +56,9 @@ private:
     bool EnsureRecord() { return HoldsRecord() || ReadRecord(); }
     bool EnsureSide(Side side);
 
-    struct Field;
-    std::uint32_t ValueOf(const Field& field) const;
-    bool GetField(std::uint32_t& value, const Field& field);
-    bool GetSideField(std::uint32_t& value, Side side, const Field& front, const Field& back);
+    std::uint32_t ValueOf(BitField field) const;
+    bool GetField(std::uint32_t& value, BitField field);
+    bool GetSideField(std::uint32_t& value, Side side, BitField front, BitField back);
 
     std::array<std::uint8_t, 98> m_record{};
 };

@@ -1,6 +1,6 @@
 #include "board/commands/set_warning.h"
 
-#include "board/commands/bit_field.h"
+#include "board/commands/packet_bits.h"
 #include "platform/host/setting_keys.h"
 
 namespace zyv {
@@ -72,7 +72,7 @@ bool CMD_SetWarninX::SetBrightnessLowTrap(std::uint32_t on, bool commit) {
 }
 
 bool CMD_SetWarninX::SetRecord(SettingRecord& record, std::uint32_t value, bool commit) {
-    m_bPending |= kWholeWord.Store(record.value, value);
+    m_bPending |= StoreCompared(record.value, kWholeWord, value);
     return PutAndCommit(record, commit);
 }
 

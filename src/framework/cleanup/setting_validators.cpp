@@ -13,9 +13,6 @@ int AvailableIf(bool available) { return available ? status::kOk : status::kNotA
 
 bool ScansOneChannel(const QMDSpec& record) { return record.dwScanSamplesPerPixel == 1; }
 bool ScansThreeChannels(const QMDSpec& record) { return record.dwScanSamplesPerPixel == 3; }
-bool ScansTrueColor(const QMDSpec& record) {
-    return record.dwScanBitsPerSample == 8 && ScansThreeChannels(record);
-}
 
 }  // namespace
 
