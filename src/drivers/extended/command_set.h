@@ -43,15 +43,6 @@ constexpr std::uint32_t kTogglePatch = 1;
 constexpr std::uint32_t kColorDetection = 2;
 }  // namespace second_window
 
-// The bits of "EA.page.index.enable".
-namespace page_index {
-constexpr std::uint32_t kDown = 0x01;
-constexpr std::uint32_t kUp = 0x02;
-constexpr std::uint32_t kOnPatch = 0x04;
-constexpr std::uint32_t kResetOnPatch = 0x08;
-constexpr std::uint32_t kOn = 0x80;
-}  // namespace page_index
-
 using VendorPageF1 = std::array<std::uint8_t, 56>;
 
 // What READ of extended_data::kStatus answers.

@@ -5,6 +5,7 @@
 #include "drivers/extended/zyv_scsi_ext.h"
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/setting_keys.h"
+#include "ui/models/endorser_rules.h"
 
 namespace zyv {
 namespace {
@@ -42,6 +43,7 @@ std::uint32_t PatchCode(std::uint32_t type) {
 
 // The printer for a value of "EA.Endorse.enable"; 0 when the scanner has none of that kind.
 int PrinterToEnable(const CapabilityRecord& scanner, std::uint32_t value) {
+    constexpr std::uint32_t kFifthPrinter = 16;
     const auto firstOf = [&](int first, int last) {
         for (int printer = first; printer <= last; ++printer) {
             if (scanner.HasPrinter(printer)) return printer;
@@ -49,10 +51,10 @@ int PrinterToEnable(const CapabilityRecord& scanner, std::uint32_t value) {
         return 0;
     };
     switch (value) {
-        case 0: return 0;
-        case 2: return firstOf(1, 2);
-        case 4: return firstOf(3, 4);
-        case 16: return firstOf(5, 5);
+        case endorser_side::kNone: return 0;
+        case endorser_side::kFront: return firstOf(1, 2);
+        case endorser_side::kBack: return firstOf(3, 4);
+        case kFifthPrinter: return firstOf(5, 5);
         default: return firstOf(1, 5);
     }
 }
@@ -155,21 +157,21 @@ template <class T>
 bool ZyvSCSIExt<T>::SetPageIndexEnable(Value value, bool commit) {
     if (!MarkImprinterField(kIndexMode)) return false;
     m_bPageIndexOn =
-        (value & page_index::kOn) && (value & (page_index::kDown | page_index::kUp | page_index::kOnPatch));
+        (value & counter_bit::kCounter) && (value & (counter_bit::kDown | counter_bit::kUp | counter_bit::kIncOnPatch));
     if (m_bPageIndexOn) m_imprinterPage.Store(kIndexMode, value);
     return SetImprinterField(kIndexOn, m_bPageIndexOn, commit);
 }
 
 template <class T>
 bool ZyvSCSIExt<T>::SetPageIndexIncOnPatch(Value value, bool commit) {
-    const bool on = (value & page_index::kOn) && (value & page_index::kOnPatch) && !(value & page_index::kUp);
+    const bool on = (value & counter_bit::kCounter) && (value & counter_bit::kIncOnPatch) && !(value & counter_bit::kUp);
     return SetImprinterField(kIncrementOnPatch, on, commit, !on || this->Has(Capability::IncrementOnPatch));
 }
 
 template <class T>
 bool ZyvSCSIExt<T>::SetPageIndexResetOnPatch(Value value, bool commit) {
-    const bool counts = value & page_index::kOn;
-    return SetImprinterField(kResetOnPatch, counts && (value & page_index::kResetOnPatch), commit,
+    const bool counts = value & counter_bit::kCounter;
+    return SetImprinterField(kResetOnPatch, counts && (value & counter_bit::kResetOnPatch), commit,
                              !counts || this->Has(Capability::ResetOnPatch));
 }
 
@@ -216,7 +218,7 @@ bool ZyvSCSIExt<T>::SetPageIndexIncValue(Value value, bool commit) {
 template <class T>
 bool ZyvSCSIExt<T>::GetCounterValue(Value& value) {
     const Value step = m_imprinterPage.Get(kStep);
-    value = m_imprinterPage.Get(kIndexMode) & page_index::kDown ? 0 - step : step;
+    value = m_imprinterPage.Get(kIndexMode) & counter_bit::kDown ? 0 - step : step;
     return true;
 }
 

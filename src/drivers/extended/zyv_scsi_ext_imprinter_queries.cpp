@@ -4,6 +4,7 @@
 #include "drivers/extended/zyv_scsi_ext.h"
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/setting_keys.h"
+#include "ui/models/endorser_rules.h"
 
 namespace zyv {
 namespace {
@@ -81,7 +82,7 @@ bool ZyvSCSIExt<T>::GetTextRoom(Value& value, std::uint32_t digits) {
     GetFormatStringMax(textMax);
     GetPageIndexMinDigits(least);
     GetPageIndexMaxDigits(most);
-    const bool counts = UserSettings(*m_lpQMDSpec).Dword(key::kEaPageIndexEnable) & page_index::kOn;
+    const bool counts = UserSettings(*m_lpQMDSpec).Dword(key::kEaPageIndexEnable) & counter_bit::kCounter;
 
     std::int64_t room = textMax;
     if (m_lpQMDSpec->dwScannerFamily == scanner_family::kKodak9000) {

@@ -121,6 +121,12 @@ TEST_F(MultifeedPageTest, LengthIsLimitedWithoutWrapping) {
     EXPECT_EQ(SendGroup(), Page("8B 4D58 00 00"));
     Change(&Driver::SetMultifeedLength, 60000);
     EXPECT_EQ(SendGroup(), Page("8B BB80 00 00"));
+
+    m_host.ui.Set("long_paper_enable", 1);
+    m_host.ui.Set("Zyvscsi.Document.Max.Length.Capable", 1);
+    m_host.ui.Set("Zyvscsi.Document.Current.Length", 60);
+    Change(&Driver::SetMultifeedLength, 3000);
+    EXPECT_EQ(SendGroup(), Page("8B BB80 00 00"));
 }
 
 TEST_F(MultifeedPageTest, Actions) {
