@@ -33,7 +33,7 @@ constexpr BitField kDeskewEnable = BitAt(2, 6);
 constexpr BitField kCropEnableCopy = BitAt(2, 7);
 constexpr BitField kFrontDropout{3};
 constexpr BitField kBackDropout{4};
-constexpr BitField kCompression{5};  // a jpeg_code, or 0
+constexpr BitField kCompression{5};  // a compression_code
 constexpr BitField kJpegQuality{6};
 constexpr BitField kJpegMarker{7};
 constexpr BitField kYuvMode{8};
@@ -89,12 +89,6 @@ constexpr BitField kCameraIcc = BitAt(32, 0);
 constexpr BitField kDarkBackgroundCrop{32, 1, 3};
 
 }  // namespace vendor_block
-
-// JPEG, by its chroma sampling.
-namespace jpeg_code {
-constexpr std::uint32_t kFull = 0x81;
-constexpr std::uint32_t kSubsampled = 0x82;
-}  // namespace jpeg_code
 
 // A field of the block that only a scanner with some capability takes.
 struct BlockOption {

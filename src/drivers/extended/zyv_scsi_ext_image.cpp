@@ -198,7 +198,7 @@ bool ZyvSCSIExt<T>::SetJpegEnable(Value value, bool) {
     value = JpegEnableInForce(*m_lpQMDSpec, value);
     if (value != 0 && !(value & kJpegOn)) return false;
 
-    const std::uint32_t code = value ? jpeg_code::kSubsampled : 0;
+    const std::uint32_t code = value ? compression_code::kJpegSubsampled : compression_code::kNone;
     m_vendorBlock.Set(vendor_block::kCompression, code);
     m_vendorBlock.Set(vendor_block::kJpegMarker, value & kJpegOn);
     m_vendorBlock.Set(vendor_block::kYuvSampling, code);
@@ -227,7 +227,8 @@ bool ZyvSCSIExt<T>::SetJpegYuvValue(Value value, bool) {
         m_vendorBlock.Set(vendor_block::kYuvSampling, 0);
         m_vendorBlock.Set(vendor_block::kYuvMode, samples == 3 ? kYuvOffInColor : 0);
     } else if (value & (kYuvFull | kYuvSubsampled)) {
-        const std::uint32_t code = value & kYuvFull ? jpeg_code::kFull : jpeg_code::kSubsampled;
+        const std::uint32_t code =
+            value & kYuvFull ? compression_code::kJpeg : compression_code::kJpegSubsampled;
         m_vendorBlock.Set(vendor_block::kYuvSampling, code);
         m_vendorBlock.Set(vendor_block::kCompression, code);
     } else if (value & kYuvOther) {

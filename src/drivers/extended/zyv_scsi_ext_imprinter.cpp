@@ -156,15 +156,16 @@ bool ZyvSCSIExt<T>::SetImprintOnPatch(Value value, bool commit) {
 template <class T>
 bool ZyvSCSIExt<T>::SetPageIndexEnable(Value value, bool commit) {
     if (!MarkImprinterField(kIndexMode)) return false;
-    m_bPageIndexOn =
-        (value & counter_bit::kCounter) && (value & (counter_bit::kDown | counter_bit::kUp | counter_bit::kIncOnPatch));
+    m_bPageIndexOn = (value & counter_bit::kCounter) &&
+                     (value & (counter_bit::kDown | counter_bit::kUp | counter_bit::kIncOnPatch));
     if (m_bPageIndexOn) m_imprinterPage.Store(kIndexMode, value);
     return SetImprinterField(kIndexOn, m_bPageIndexOn, commit);
 }
 
 template <class T>
 bool ZyvSCSIExt<T>::SetPageIndexIncOnPatch(Value value, bool commit) {
-    const bool on = (value & counter_bit::kCounter) && (value & counter_bit::kIncOnPatch) && !(value & counter_bit::kUp);
+    const bool on =
+        (value & counter_bit::kCounter) && (value & counter_bit::kIncOnPatch) && !(value & counter_bit::kUp);
     return SetImprinterField(kIncrementOnPatch, on, commit, !on || this->Has(Capability::IncrementOnPatch));
 }
 

@@ -40,12 +40,14 @@ protected:
     // The page's bytes 0 to 27 and 72 to 75.
     static Lines Page(const std::string& head, const std::string& offsets = "00000000") {
         const std::string bytes = HexOf(head);
-        return {Wire("EC" + bytes.substr(0, 2) + "00", bytes + std::string(2 * 72 - bytes.size(), '0') + offsets)};
+        return {Wire("EC" + bytes.substr(0, 2) + "00",
+                     bytes + std::string(2 * 72 - bytes.size(), '0') + offsets)};
     }
     static Lines TextPage(std::string_view printerAndKind, std::string_view text) {
         sim::Bytes bytes{static_cast<std::uint8_t>(text.size() + 1), 0};
         bytes.insert(bytes.end(), text.begin(), text.end());
-        return {Wire("ED" + std::string(printerAndKind), std::string(printerAndKind) + sim::Hex(bytes) + "00")};
+        return {
+            Wire("ED" + std::string(printerAndKind), std::string(printerAndKind) + sim::Hex(bytes) + "00")};
     }
     Lines SendText(std::string_view text) {
         EXPECT_TRUE(m_driver.SetEndorserSelectionB(8, true));
@@ -58,7 +60,8 @@ protected:
 
 TEST_F(ImprinterTest, EveryGroupSendsThePageOnceWithItsStartValue) {
     m_driver.Allow({57, 69, 72, 75, 76, 77});
-    const Lines page = Page("03 90 00 03 02 05 8D 0000 03 0000 0005 00000000 00008707 01020304 01 05", "090A0B0C");
+    const Lines page =
+        Page("03 90 00 03 02 05 8D 0000 03 0000 0005 00000000 00008707 01020304 01 05", "090A0B0C");
     EXPECT_EQ(SendGroup(), page);
     EXPECT_EQ(SendGroup(), page);
     EXPECT_EQ(Ask(&Driver::GetCounterValue), 0xFFFFFFFBu);

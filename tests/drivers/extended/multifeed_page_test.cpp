@@ -14,12 +14,11 @@ protected:
     MultifeedPageTest() {
         m_driver.Allow({40, 41, 42, 43, 80});
         m_host.ui.Set("Zyvscsi.Multifeed.Ultrasonic.Enable", 1);
-        m_host.ui.Set("ZyvScsi.Page.Dimension.Round.Up", 1);
+        m_host.ui.Set("ZyvScsi.Paper.Too.Long.Padding", 0);
         m_record.dwScanDPI = 0x08;
         m_record.dwScanPaperSize = 0x8000;  // legal: 14 inches
         m_record.wScanOrientation = 1;
         m_record.wScanPaperSource = 2;
-        m_record.dwMaxPaperLength = 72000;
     }
 
     void Change(Driver::Setter setter, std::uint32_t value) {
@@ -135,9 +134,9 @@ TEST_F(MultifeedPageTest, Actions) {
         std::uint32_t resolveAction, action;
         const char* page;
     } cases[] = {
-        {true, 8, 0, "81 41A0 00 00"},  {true, 8, 2, "85 41A0 00 00"},  {true, 8, 3, "83 41A0 00 03"},
-        {true, 8, 4, "83 41A0 00 04"},  {true, 2, 3, "83 41A0 00 05"},  {true, 2, 4, "83 41A0 00 00"},
-        {true, 8, 6, "81 41A0 00 00"},  {false, 2, 2, "81 41A0 00 00"}, {false, 2, 3, "83 41A0 00 00"},
+        {true, 8, 0, "81 41A0 00 00"}, {true, 8, 2, "85 41A0 00 00"},  {true, 8, 3, "83 41A0 00 03"},
+        {true, 8, 4, "83 41A0 00 04"}, {true, 2, 3, "83 41A0 00 05"},  {true, 2, 4, "83 41A0 00 00"},
+        {true, 8, 6, "81 41A0 00 00"}, {false, 2, 2, "81 41A0 00 00"}, {false, 2, 3, "83 41A0 00 00"},
     };
     for (const auto& c : cases) {
         m_driver.Give(68, c.capable);

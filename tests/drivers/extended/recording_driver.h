@@ -50,7 +50,8 @@ public:
 
 private:
     static std::string Address(std::uint8_t dataType, std::uint16_t qualifier) {
-        return sim::Hex(sim::Bytes{dataType, static_cast<std::uint8_t>(qualifier), static_cast<std::uint8_t>(qualifier >> 8)});
+        return sim::Hex(sim::Bytes{dataType, static_cast<std::uint8_t>(qualifier),
+                                   static_cast<std::uint8_t>(qualifier >> 8)});
     }
 };
 
@@ -65,7 +66,9 @@ protected:
         m_record.dwScanBitsPerSample = bits;
         m_record.dwScanSamplesPerPixel = samples;
     }
-    bool Set(Driver::Setter setter, std::uint32_t value, bool commit = true) { return (m_driver.*setter)(value, commit); }
+    bool Set(Driver::Setter setter, std::uint32_t value, bool commit = true) {
+        return (m_driver.*setter)(value, commit);
+    }
     // Empty when the getter has no answer.
     template <class Getter, class... Arguments>
     std::optional<std::uint32_t> Ask(Getter getter, Arguments... arguments) {

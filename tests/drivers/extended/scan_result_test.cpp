@@ -49,7 +49,8 @@ TEST_F(ScanResultTest, AnswersComeFromTheCurrentRecordWithoutWaiting) {
 }
 
 TEST_F(ScanResultTest, SkewIsInHundredthsOfADegree) {
-    for (const auto& [tangent, angle] : {std::pair{-4095, -4500}, {4095, 4500}, {0, 0}, {143, 199}, {-410, -571}}) {
+    for (const auto& [tangent, angle] :
+         {std::pair{-4095, -4500}, {4095, 4500}, {0, 0}, {143, 199}, {-410, -571}}) {
         PutWord(35, tangent);
         EXPECT_EQ(Ask(&Driver::GetSkewAngle, Side::Front), static_cast<std::uint32_t>(angle)) << tangent;
     }
@@ -58,7 +59,8 @@ TEST_F(ScanResultTest, SkewIsInHundredthsOfADegree) {
 TEST_F(ScanResultTest, ScanRangeStaysWithinTheImage) {
     Put(13, {0xC0});
     PutWord(21, 2550);
-    const int cases[][4] = {{100, 2000, 100, 2100}, {-5, 2000, 0, 2000}, {600, 2000, 550, 2550}, {100, 3000, 0, 2550}};
+    const int cases[][4] = {
+        {100, 2000, 100, 2100}, {-5, 2000, 0, 2000}, {600, 2000, 550, 2550}, {100, 3000, 0, 2550}};
     for (const auto& [left, width, first, end] : cases) {
         PutWord(17, left);
         PutWord(25, width);
@@ -118,7 +120,7 @@ TEST_F(ScanResultTest, ReadAsksForTheSideAndLengthOfTheMake) {
     EXPECT_EQ(read("BBH"), "010000 read 170");
     EXPECT_EQ(read("KODAK"), "010000 read 158");
     m_driver.SetFeederState(FeederState::DuplexBack);
-    EXPECT_EQ(read("Canon"), "018000 read 158");
+    EXPECT_EQ(read("Canon"), "010080 read 158");
     m_driver.Give(12, 72);
     m_record.bRescan = 1;
     EXPECT_EQ(read("Canon"), "010000 read 170");

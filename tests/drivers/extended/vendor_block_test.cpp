@@ -112,8 +112,8 @@ TEST_F(VendorBlockTest, ColorIsCroppedAndDeskewedOnlyAsJpeg) {
         std::initializer_list<int> capabilities;
         int byte2;
     } cases[] = {
-        {1, false, {}, 0x0A},          {1, false, {1, 14}, 0x8E}, {3, true, {1, 14, 17}, 0xCE},
-        {3, true, {1}, 0x0A},          {3, false, {1, 14, 17}, 0}, {3, false, {}, 0x02},
+        {1, false, {}, 0x0A}, {1, false, {1, 14}, 0x8E},  {3, true, {1, 14, 17}, 0xCE},
+        {3, true, {1}, 0x0A}, {3, false, {1, 14, 17}, 0}, {3, false, {}, 0x02},
     };
     for (const auto& c : cases) {
         m_driver.m_vendorBlock = {};
@@ -147,8 +147,10 @@ TEST_F(VendorBlockTest, JpegAndItsSampling) {
     EXPECT_FALSE(Set(&Driver::SetJpegEnable, 0x01));
     EXPECT_EQ(Bytes(5, 10), HexOf("82 00 80 00 00 82"));
 
-    for (const auto& [value, bytes] : {std::pair{0xC0, "81 00 80 81 03 81"}, {0x20, "81 00 80 81 03 20"},
-                                       {0x00, "81 00 80 80 03 00"}, {0x40, "82 00 80 81 03 82"}}) {
+    for (const auto& [value, bytes] : {std::pair{0xC0, "81 00 80 81 03 81"},
+                                       {0x20, "81 00 80 81 03 20"},
+                                       {0x00, "81 00 80 80 03 00"},
+                                       {0x40, "82 00 80 81 03 82"}}) {
         EXPECT_TRUE(Set(&Driver::SetJpegYuvValue, value));
         EXPECT_EQ(Bytes(5, 10), HexOf(bytes));
     }
@@ -190,8 +192,9 @@ TEST_F(VendorBlockTest, HardwareOrientationNeedsItsResolutionFormatAndNoCleanup)
     m_record.dwLegacyAutoOrient = 1;
     EXPECT_FALSE(usable(600, true));
     m_record.dwLegacyAutoOrient = 2;
-    for (const char* key : {"REX.Blank.Page.Deletion.Enable", "REX.Blank.Page.Detect.Only", "REX.Fill.Holes.Enable",
-                            "ZyvScsi.Multibit.Image.Required", "ZyvScsi.Color.Bitonal.Switching"}) {
+    for (const char* key :
+         {"REX.Blank.Page.Deletion.Enable", "REX.Blank.Page.Detect.Only", "REX.Fill.Holes.Enable",
+          "ZyvScsi.Multibit.Image.Required", "ZyvScsi.Color.Bitonal.Switching"}) {
         m_host.ui.Set(key, 1);
         EXPECT_FALSE(usable(600, true)) << key;
         EXPECT_TRUE(usable(600, false)) << key;

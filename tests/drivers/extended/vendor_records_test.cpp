@@ -30,8 +30,10 @@ TEST_F(VendorRecordsTest, SleepTimeoutIsLimitedAndSentWhenItChanges) {
     m_driver.Allow({88});
     EXPECT_FALSE(m_driver.SetSleepModeTimeout(10, true));
     m_driver.Give(84, 300);
-    for (const std::uint32_t value : {0, 3, 60, 60, 1000}) EXPECT_TRUE(m_driver.SetSleepModeTimeout(value, false));
-    EXPECT_EQ(TakeTraffic(), (Lines{Wire("AE 0005", "03 0005"), Wire("AE 0005", "03 003C"), Wire("AE 0005", "03 012C")}));
+    for (const std::uint32_t value : {0, 3, 60, 60, 1000})
+        EXPECT_TRUE(m_driver.SetSleepModeTimeout(value, false));
+    EXPECT_EQ(TakeTraffic(),
+              (Lines{Wire("AE 0005", "03 0005"), Wire("AE 0005", "03 003C"), Wire("AE 0005", "03 012C")}));
 }
 
 TEST_F(VendorRecordsTest, ControlAnswerDoesNotLeakIntoTheNextFlagRecord) {
@@ -40,7 +42,8 @@ TEST_F(VendorRecordsTest, ControlAnswerDoesNotLeakIntoTheNextFlagRecord) {
     EXPECT_TRUE(m_driver.ReadControlRecord());
     EXPECT_EQ(m_record.dwControlByte, 2u);
     m_driver.SetRecordQ4Flag(false);
-    EXPECT_EQ(TakeTraffic(), (Lines{Wire("AE 0004", "01010000"), "AE0004 read 4", Wire("AE 0004", "01000000")}));
+    EXPECT_EQ(TakeTraffic(),
+              (Lines{Wire("AE 0004", "01010000"), "AE0004 read 4", Wire("AE 0004", "01000000")}));
 
     EXPECT_FALSE(m_driver.ReadControlRecord());
     EXPECT_EQ(m_record.dwControlByte, 0u);
@@ -80,7 +83,8 @@ sim::Bytes IccChunk(std::size_t length, std::uint8_t fill = 0, std::size_t claim
 }
 
 TEST_F(VendorRecordsTest, IccProfileIsJoinedFromItsChunksAndReadOnce) {
-    m_driver.answers = {IccChunk(8), IccChunk(8192, 1), IccChunk(11, 2), IccChunk(8), IccChunk(8192, 3), IccChunk(8)};
+    m_driver.answers = {IccChunk(8), IccChunk(8192, 1), IccChunk(11, 2),
+                        IccChunk(8), IccChunk(8192, 3), IccChunk(8)};
     sim::Bytes expected(8184, 1);
     expected.resize(8187, 2);
 
