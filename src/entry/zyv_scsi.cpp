@@ -137,10 +137,8 @@ int RunStart(BaseQMD& source, const HostCall& call) {
     std::ignore = RunSubCode(source, prepare);
 
     const int result = RunSubCode(source, call);
-    if (result == status::kOk) {
-        record.bLastStartOk = 1;
-        record.bStartSucceeded = 1;
-    }
+    record.bStartSucceeded = result == status::kOk;
+    if (record.bStartSucceeded) record.bLastStartOk = 1;
     return result;
 }
 

@@ -36,6 +36,7 @@ TEST_F(DispatchTest, AStartPreparesFirstAndIgnoresThatResult) {
 TEST_F(DispatchTest, OnlyTheFirstPageAfterAFailedStartIsRefused) {
     ASSERT_EQ(Command(13), 0);
     ASSERT_EQ(Command(1), 0);
+    ASSERT_EQ(Command(13), 0);  // its success must not cover for the next start
     TakeSteps();
 
     m_script.answers["start"] = -37;
