@@ -2,17 +2,10 @@
 
 #include <new>
 
-#include "drivers/fujitsu/fujitsu499x.h"
-#include "framework/cleanup/source_rex_qmd.h"
+#include "board/zyvan_vyb_qza.h"
 
 namespace zyv {
 namespace {
-
-// TODO: the extended driver, which also knows the other makes, is to be the generic source.
-struct GenericSource : Fujitsu499x<SourceREXQMD> {
-    using Fujitsu499x::Fujitsu499x;
-    int DefineModuleTable() override { return Fujitsu::DefineModuleTable(); }
-};
 
 template <class Driver>
 std::unique_ptr<SourceQMD> Create(QMDSpec* record) {
@@ -28,15 +21,15 @@ std::unique_ptr<SourceQMD> Create(QMDSpec* record) {
 std::unique_ptr<SourceQMD> CreateDriver(DriverKind kind, QMDSpec* record) {
     switch (kind) {
         case DriverKind::FujitsuPlain: return Create<Fujitsu499x<SourceQMD>>(record);
-        // TODO: the board adapter goes around this driver.
-        case DriverKind::FujitsuCleanup: return Create<Fujitsu499x<SourceREXQMD>>(record);
-        // TODO: the extended driver.
-        case DriverKind::ExtendedPlain:
-        case DriverKind::ExtendedCleanup: break;
+        case DriverKind::FujitsuCleanup: return Create<FujitsuBoardDriver>(record);
+        case DriverKind::ExtendedPlain: return Create<ZyvSCSIExt<SourceQMD>>(record);
+        case DriverKind::ExtendedCleanup: return Create<ExtendedBoardDriver>(record);
     }
     return nullptr;
 }
 
-std::unique_ptr<SourceQMD> CreateGenericSource(QMDSpec* record) { return Create<GenericSource>(record); }
+std::unique_ptr<SourceQMD> CreateGenericSource(QMDSpec* record) {
+    return Create<ZyvSCSIExt<SourceREXQMD>>(record);
+}
 
 }  // namespace zyv

@@ -98,6 +98,7 @@ constexpr int kMultifeedStopped = -371;
 constexpr int kMultifeedContinued = -372;
 constexpr int kPaperTooLong = -604;
 constexpr int kPageTooWide = -606;
+constexpr int kImageNotSelected = -609;
 constexpr int kPaperTooThick = -615;
 constexpr int kCommandTimeout = -628;
 constexpr int kUnmappedDeviceError = -31743;

@@ -6,24 +6,12 @@
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/image.h"
 #include "platform/host/setting_keys.h"
+#include "platform/set_on_exit.h"
 
 namespace zyv {
 namespace {
 
 constexpr char kPageImage[] = "Image";
-
-// Gives a variable a value when the scope is left, even by an exception.
-template <class Variable>
-class SetOnExit {
-public:
-    SetOnExit(Variable& variable, std::uint32_t value) : m_variable(variable), m_value(value) {}
-    SetOnExit(const SetOnExit&) = delete;
-    ~SetOnExit() { m_variable = m_value; }
-
-private:
-    Variable& m_variable;
-    const std::uint32_t m_value;
-};
 
 }  // namespace
 
