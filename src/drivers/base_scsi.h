@@ -57,14 +57,6 @@ constexpr std::uint32_t kModelPage = 0x2000000;
 constexpr std::uint32_t kLargestPage = 0x400000;
 }  // namespace paper_size
 
-// The values of "QC_stop_mode": when the host's quality control looks at a page.
-namespace qc_stop_mode {
-constexpr std::uint32_t kEveryPage = 0;
-constexpr std::uint32_t kDefault = 1;
-constexpr std::uint32_t kNever = 2;
-constexpr std::uint32_t kDeferred = 4;  // every page may be read again in another form
-}  // namespace qc_stop_mode
-
 // The values of dwMultifeedResolveAction and of the setting that it comes from.
 namespace resolve_action {
 constexpr std::uint32_t kStop = 2;

@@ -70,7 +70,7 @@ Pixels ToPixels(Inches size, std::uint32_t dpi, bool round) {
 }
 
 bool DefersQualityControl(const host::Bag& settings) {
-    return settings.Dword(key::kQcStopMode, qc_stop_mode::kDefault) == qc_stop_mode::kDeferred;
+    return settings.Dword(key::kQcStopMode, qc_stop_mode::kOnErrors) == qc_stop_mode::kDeferred;
 }
 
 // A page that is cropped after the scan must be there whole, however it lay in the feeder.

@@ -271,6 +271,14 @@ constexpr std::uint32_t kGray = 2;
 constexpr std::uint32_t kBitonal = 3;
 }  // namespace output_format
 
+// The values of "QC_stop_mode": when the host's quality control stops at a page.
+namespace qc_stop_mode {
+constexpr std::uint32_t kSingleSheets = 0;  // there are no batches
+constexpr std::uint32_t kOnErrors = 1;
+constexpr std::uint32_t kEveryPage = 2;
+constexpr std::uint32_t kDeferred = 4;  // every page may be read again in another form
+}  // namespace qc_stop_mode
+
 // The values of dwVuroMode: where pages are cleaned up.
 namespace vuro_mode {
 constexpr std::uint32_t kHardware = 1;

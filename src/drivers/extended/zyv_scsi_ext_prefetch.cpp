@@ -29,7 +29,7 @@ bool HasBuffersToReadAhead(const QMDSpec& record, std::uint32_t sheets) {
 template <class T>
 int ZyvSCSIExt<T>::DecidePrefetch(const WindowData& window) {
     const QMDSpec& record = *m_lpQMDSpec;
-    const std::uint32_t stopMode = UserSettings(record).Dword(key::kQcStopMode, qc_stop_mode::kDefault);
+    const std::uint32_t stopMode = UserSettings(record).Dword(key::kQcStopMode, qc_stop_mode::kOnErrors);
     const bool scannerBuffers = this->Has(Capability::HostBufferManagement) && record.bScanBatch &&
                                 record.bPrefetchCapable && stopMode != qc_stop_mode::kDeferred;
     return scannerBuffers ? DecideBufferedPrefetch(window, stopMode) : DecidePlainPrefetch(stopMode);
@@ -129,7 +129,7 @@ int ZyvSCSIExt<T>::DecideOperatingMode(const WindowData& window, std::uint32_t s
             std::uint32_t preview = 0;
             if (const int result = UserSettings(record).Read(key::kQcForcePreview, preview); result < 0)
                 return result;
-            if (record.bMultiCorePreferred && stopMode != qc_stop_mode::kNever && !preview) {
+            if (record.bMultiCorePreferred && stopMode != qc_stop_mode::kEveryPage && !preview) {
                 return ChangeOperatingMode(PreferredSoftwareMode(record));
             }
             CheckHwOrientation(window.Get(descriptor::kResolutionX), false);

@@ -8,8 +8,6 @@
 namespace zyv {
 namespace {
 
-constexpr std::uint32_t kStopOnErrors = 1;  // values of "QC_stop_mode"
-constexpr std::uint32_t kStopAtEveryPage = 2;
 constexpr std::uint32_t kSoftwareRequested = 1;  // values of "VURO.Operating.Mode"
 constexpr std::uint32_t kAutomaticRequested = 2;
 
@@ -37,7 +35,7 @@ int OperatingModeChoice::ReadPreferences() {
     if (const int result = ReadNumbers(m_settings, {{key::kMultiCoreRexEnable, multiCore}})) return result;
     m_record.bMultiCore = multiCore != 0;
 
-    std::uint32_t stopMode = kStopOnErrors;
+    std::uint32_t stopMode = qc_stop_mode::kOnErrors;
     std::uint32_t preview = 0;
     std::uint32_t profile = 0;
     std::uint32_t training = 0;
@@ -45,7 +43,7 @@ int OperatingModeChoice::ReadPreferences() {
                                                 {key::kQcForcePreview, preview},
                                                 {"AutoProfile.Enable", profile},
                                                 {"AutoProfile.Train.Mode", training}});
-    m_stopsAtEveryPage = stopMode == kStopAtEveryPage || preview;
+    m_stopsAtEveryPage = stopMode == qc_stop_mode::kEveryPage || preview;
     m_autoProfile = profile || training;
     return result;
 }
