@@ -127,7 +127,9 @@ PageRing::ReadOutcome BaseSCSI<T>::ReadAhead(const PageRing::ReadOrder& order) {
     slot.image = std::move(side.image);
     slot.bitsPerSample = side.format.bitsPerSample;
     slot.samplesPerPixel = side.format.samplesPerPixel;
-    outcome.park = !SaveScanResult(slot.scanResult);
+    // The host can send its stop only between two sheets, and a ring may always fill in the middle of one.
+    const bool stopDue = m_lpQMDSpec->bStopRequested && GetFeederState() != FeederState::DuplexBack;
+    outcome.park = !SaveScanResult(slot.scanResult) || stopDue;
     if (order.needsLimit) outcome.limit = ChooseRingLimit(*m_lpQMDSpec, outcome.buffered);
     return outcome;
 }

@@ -46,8 +46,11 @@ std::uint32_t ListLength(std::uint8_t count) {
 void CapabilityRecord::Unpack(const Answer& answer) {
     bytes = {};
     ConstBytes rest = answer;
-    TakeBytes(rest, kEntries + kWordSize * answer[kEntryCount], bytes.data());
-    if (!(bytes[kLeftOffset] & kHasLeftOffset) || bytes[kListFormat] != kFourLists) return;
+    // A scanner that counts no text entry may still have one, unless the lists begin in its place.
+    const bool hasLists = (answer[kLeftOffset] & kHasLeftOffset) && answer[kListFormat] == kFourLists;
+    const std::size_t entries = std::max<std::size_t>(answer[kEntryCount], hasLists ? 0 : 1);
+    TakeBytes(rest, kEntries + kWordSize * entries, bytes.data());
+    if (!hasLists) return;
 
     for (const OffsetList& list : kOffsetLists) {
         const std::size_t length = rest.empty() ? 0 : ListLength(rest.front());

@@ -25,7 +25,8 @@ int ZyvSCSIExt<T>::ApplyScanSettings(bool) {
 
 template <class T>
 int ZyvSCSIExt<T>::ApplyQcStopMode() {
-    const std::uint32_t mode = UserSettings(*m_lpQMDSpec).Dword(key::kQcStopMode, qc_stop_mode::kSingleSheets);
+    const std::uint32_t mode =
+        UserSettings(*m_lpQMDSpec).Dword(key::kQcStopMode, qc_stop_mode::kSingleSheets);
     if (mode == qc_stop_mode::kSingleSheets || mode == qc_stop_mode::kEveryPage) return status::kOk;
 
     StatusPage page;

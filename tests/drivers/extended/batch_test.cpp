@@ -10,13 +10,15 @@ using testing::IsEmpty;
 
 enum class Road { Plain, Direct, Buffered, Clarity };
 
-class ExtendedBatch : public ExtendedDriverFixture, public testing::WithParamInterface<std::tuple<const char*, Road>> {
+class ExtendedBatch : public ExtendedDriverFixture,
+                      public testing::WithParamInterface<std::tuple<const char*, Road>> {
 protected:
     static Road TheRoad() { return std::get<Road>(GetParam()); }
     static bool ReadsAhead() { return TheRoad() == Road::Buffered || TheRoad() == Road::Clarity; }
 
     void OpenFor(int sheets) {
-        const sim::Model model = sim::ModelNamed(std::get<0>(GetParam())).WithBuffers(TheRoad() == Road::Buffered ? 4 : 0);
+        const sim::Model model =
+            sim::ModelNamed(std::get<0>(GetParam())).WithBuffers(TheRoad() == Road::Buffered ? 4 : 0);
         m_host.ui.Set("CBinarize.Do_Adv_Clarity.Bool", TheRoad() == Road::Clarity);
         if (TheRoad() == Road::Plain) {
             OpenScanner<PlainExtended>(model, sheets);
@@ -57,11 +59,15 @@ TEST_P(ExtendedBatch, AStopLosesNoSheetThatWasFed) {
     OpenFor(20);
     ASSERT_EQ(StartBatch({.duplex = true}), 0);
     ASSERT_EQ(NextSide(), 0);
+    AwaitParkedThread();
     ASSERT_EQ(Command(6), 0);
     EXPECT_EQ(ScanRemainingSides(), -52);
-    EXPECT_EQ(TheScanner().Log([](const sim::Exchange& sent) { return sim::Hex(sent.out) == "000000002703006000"; }).size(), 1U);
+    EXPECT_EQ(TheScanner()
+                  .Log([](const sim::Exchange& sent) { return sim::Hex(sent.out) == "000000002703006000"; })
+                  .size(),
+              1U);
     const int fed = 20 - TheScanner().SheetsLeft();
-    EXPECT_LE(fed, ReadsAhead() ? 4 : 1);
+    EXPECT_LE(fed, ReadsAhead() ? 5 : 1);
     ExpectSheets(EndBatch(), 1, fed);
 
     ExpectSheets(ScanBatch({.duplex = true}), fed + 1, 20);
@@ -82,24 +88,30 @@ TEST_P(ExtendedBatch, AnOperatorWaitLosesNothing) {
 
 std::string NameOf(const testing::TestParamInfo<ExtendedBatch::ParamType>& row) {
     const std::string model = std::get<0>(row.param);
-    return model.substr(0, model.find(' ')) + std::array{"Plain", "Direct", "Buffered", "Clarity"}[int(std::get<Road>(row.param))];
+    return model.substr(0, model.find(' ')) +
+           std::array{"Plain", "Direct", "Buffered", "Clarity"}[int(std::get<Road>(row.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Makes, ExtendedBatch,
-                         testing::Combine(testing::Values("BBH 9", "Kodak i5200V", "Canon DR-X10C ZEF", "FUJITSU E-Fi-5950"),
-                                          testing::Values(Road::Plain, Road::Direct, Road::Buffered)), NameOf);
-INSTANTIATE_TEST_SUITE_P(Unbuffered, ExtendedBatch, testing::Values(std::tuple("FUJITSU E-Fi-5950", Road::Clarity)), NameOf);
+                         testing::Combine(testing::Values("BBH 9", "Kodak i5200V", "Canon DR-X10C ZEF",
+                                                          "FUJITSU E-Fi-5950"),
+                                          testing::Values(Road::Plain, Road::Direct, Road::Buffered)),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(Unbuffered, ExtendedBatch,
+                         testing::Values(std::tuple("FUJITSU E-Fi-5950", Road::Clarity)), NameOf);
 
 using ExtendedStart = ExtendedDriverFixture;
 
 TEST_F(ExtendedStart, TheCommandsOfABufferedStart) {
     OpenScanner(Kodak());
     ASSERT_EQ(StartBatch({.duplex = true}), 0);
-    EXPECT_THAT(TakeCommands(),
-                ElementsAre(Wire("151000000900", "00000000 2703 00C000"), Wire("151000000900", "00000000 2703 004000"),
-                            Wire("2A00AE00 0007 000004 00", "00000000"), testing::StartsWith("24"), "31010000000000000000",
-                            Wire("1B0000000200", "0080"), Wire("2A00AE00 0004 000004 00", "01010000"), "2800AE00000400000400",
-                            Wire("2A00AE00 0006 000002 00", "0001")));
+    EXPECT_THAT(
+        TakeCommands(),
+        ElementsAre(Wire("151000000900", "00000000 2703 00C000"),
+                    Wire("151000000900", "00000000 2703 004000"), Wire("2A00AE00 0007 000004 00", "00000000"),
+                    testing::StartsWith("24"), "31010000000000000000", Wire("1B0000000200", "0080"),
+                    Wire("2A00AE00 0004 000004 00", "01010000"), "2800AE00000400000400",
+                    Wire("2A00AE00 0006 000002 00", "0001")));
     EXPECT_THAT(TakePauses(), IsEmpty());
 }
 
@@ -142,11 +154,11 @@ TEST_F(ExtendedStart, TheScannersBuffersDecidePrefetchAndOperatingMode) {
         // Expected:
         std::uint32_t starts, controlByte, prefetch, mode, driverReleases, buffers;
     } cases[] = {
-        {5, true, true, false, 1, 1, 10, 1, 1, 1, 1},  {5, false, true, false, 1, 1, 4, 1, 1, 1, 1},
-        {3, false, true, false, 1, 1, 2, 1, 1, 1, 1},  {3, false, false, false, 1, 1, 2, 0, 1, 1, 1},
-        {1, false, true, false, 1, 1, 1, 0, 1, 1, 1},  {5, true, true, true, 1, 1, 10, 1, 1, 0, 5},
-        {2, true, true, true, 1, 2, 4, 1, 3, 1, 1},    {2, true, true, true, 2, 1, 4, 1, 1, 1, 1},
-        {1, true, true, true, 1, 2, 2, 0, 3, 0, 1},    {5, true, true, false, 4, 2, 0, 0, 2, 1, 1},
+        {5, true, true, false, 1, 1, 10, 1, 1, 1, 1}, {5, false, true, false, 1, 1, 4, 1, 1, 1, 1},
+        {3, false, true, false, 1, 1, 2, 1, 1, 1, 1}, {3, false, false, false, 1, 1, 2, 0, 1, 1, 1},
+        {1, false, true, false, 1, 1, 1, 0, 1, 1, 1}, {5, true, true, true, 1, 1, 10, 1, 1, 0, 5},
+        {2, true, true, true, 1, 2, 4, 1, 3, 1, 1},   {2, true, true, true, 2, 1, 4, 1, 1, 1, 1},
+        {1, true, true, true, 1, 2, 2, 0, 3, 0, 1},   {5, true, true, false, 4, 2, 0, 0, 2, 1, 1},
     };
     OpenScanner(Kodak());
     for (const auto& row : cases) {
@@ -214,6 +226,22 @@ TEST_F(ExtendedStart, EndingTheFeedReleasesTheSheetsThatTheScannerHolds) {
     EXPECT_EQ(Field(12), 0U);
 }
 
+TEST_F(ExtendedStart, AStopGetsThroughWhenTheRingFillsInMidSheet) {
+    m_host.ui.Set("CBinarize.Do_Adv_Clarity.Bool", 1);
+    OpenScanner(ExtendedFujitsu(), 20);
+    TheScanner().Hold(sim::FromNth(2, sim::ImageRead()));
+    ASSERT_EQ(StartBatch({.duplex = true}), 0);
+    ASSERT_EQ(NextSide(), 0);
+    ASSERT_TRUE(TheScanner().WaitUntilHeld());
+    TheScanner().Release();
+    AwaitParkedThread();
+    ASSERT_EQ(TheScanner().SidesDelivered(), 9);
+
+    ASSERT_EQ(Command(6), 0);
+    EXPECT_EQ(ScanRemainingSides(), -52);
+    ExpectSheets(EndBatch(), 1, 5);
+}
+
 TEST_F(ExtendedStart, AStopThatCannotBeSentEndsTheScan) {
     OpenScanner(Bbh());
     ASSERT_EQ(StartBatch(), 0);
@@ -266,7 +294,8 @@ TEST_F(ExtendedStart, TheOrientationPassDeliversEachSideUprightAndRulesPrefetchO
     ASSERT_EQ(batch.sides.size(), 4U);
     EXPECT_EQ(sim::Identify(batch.sides[2].picture), (sim::Identity{{2}, 2}));
     std::string qualifiers;
-    for (const auto& read : TheScanner().Log(sim::ImageRead())) qualifiers += sim::Hex(read.cdb).substr(8, 4) + ' ';
+    for (const auto& read : TheScanner().Log(sim::ImageRead()))
+        qualifiers += sim::Hex(read.cdb).substr(8, 4) + ' ';
     EXPECT_EQ(qualifiers, "9000 8E00 9080 8480 9000 8E00 9080 8480 9000 ");
 }
 

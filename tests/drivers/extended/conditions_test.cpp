@@ -96,7 +96,8 @@ TEST_F(ExtendedMultifeed, ACanonInTrapModeSaysSo) {
     ScanToMultifeed(Canon());
     EXPECT_EQ(ScannerStatus(), -306);
     m_host.ui.Set("ZyvSCSI.Multifeed.Resolve.Action", 8);
-    for (const char* key : {"ZyvScsi.Multifeed.TrapMode.Capable", "ZyvScsi.Host.Buffer.Management.Capable", "Zyvscsi.Error.Recovery.Enable"}) {
+    for (const char* key : {"ZyvScsi.Multifeed.TrapMode.Capable", "ZyvScsi.Host.Buffer.Management.Capable",
+                            "Zyvscsi.Error.Recovery.Enable"}) {
         m_host.ui.Set(key, 1);
     }
     EXPECT_EQ(ScannerStatus(), -367);
@@ -108,7 +109,9 @@ TEST_F(ExtendedMultifeed, EndingTheFeedResetsTheFeederButTheNextStartDoesNot) {
     ScanToMultifeed(Canon());
     EXPECT_EQ(Command(65), 0);
     EXPECT_EQ(Command(2), 0);
-    EXPECT_THAT(TakeCommands(), ElementsAre("2800A400000100001F00", Wire("151000000900", "00000000 2703 00C000"), Wire("151000000900", "00000000 2703 004000")));
+    EXPECT_THAT(TakeCommands(),
+                ElementsAre("2800A400000100001F00", Wire("151000000900", "00000000 2703 00C000"),
+                            Wire("151000000900", "00000000 2703 004000")));
     EXPECT_EQ(Field(12), 1U);
 
     ASSERT_EQ(Start(), 0);
@@ -144,7 +147,8 @@ protected:
 TEST_F(MaintenanceWarnings, ComeOnceBeforeABatchAndCanCancelIt) {
     const std::string consumable = "Scanner Consumable Warning: A consumable alarm has occurred.  Check";
     const std::string ink = "Scanner Consumable Warning: Imprinter ink is low. \n\nTo ensure";
-    const std::string cleaning = "Scanner Cleaning Required Warning: The scanner requires cleaning.  \n\nClick";
+    const std::string cleaning =
+        "Scanner Cleaning Required Warning: The scanner requires cleaning.  \n\nClick";
     const struct {
         std::uint32_t stopMode;
         sim::Warnings warnings;

@@ -37,11 +37,12 @@ TEST_F(ExtendedWindow, LetterInGrayOnBothSides) {
     OpenScanner<PlainExtended>(Bbh());
     const auto windows = WindowsOfAStart({.duplex = true, .dpi = 300});
 
+    // 2552 pixels wide, and an inch of padding longer than the paper.
     const std::string descriptor =
-        "00 012C 012C 00000000 00000000 000027D8 00003390 01 80 01 02 08 0000 00 0000 00 00 000000000000"
-        "5A595657 00000000 00000000 02 00 00 00 00000000"                    // 40 to 59
-        "00000000 00000000 00000000 00000000 00000000 00000000 00000000"     // to 87
-        "00 00 00 C0 00000000 000027D8 00003390 0064 0064 00000000 80000000"  // to 115
+        "00 012C 012C 00000000 00000000 000027E0 00003840 01 80 01 02 08 0000 00 0000 00 00 000000000000"
+        "5A595657 00000000 00000000 02 00 00 00 00000000"                     // 40 to 59
+        "00000000 00000000 00000000 00000000 00000000 00000000 00000000"      // to 87
+        "00 00 00 C0 00000000 000027E0 00003840 0064 0064 00000000 80000000"  // to 115
         "00000000 00000000 00000000 00000000 00000000";
     ASSERT_EQ(windows.size(), 1U);
     EXPECT_EQ(sim::Hex(windows[0].cdb), "24000000000000011800");
@@ -58,18 +59,63 @@ TEST_F(ExtendedWindow, EachBlockBitHasItsPlace) {
         NonZero expected;
         Sides sides = Both;
     } cases[] = {
-        {2, 0x01, {{60, 0x04}}}, {2, 0x02, {{60, 0x40}}}, {2, 0x04, {{60, 0x80}}}, {2, 0x08, {{61, 0x80}}}, {2, 0x40, {{61, 0x40}}}, {2, 0x80, {{60, 0x20}}},
-        {3, 0x20, {{54, 0x20}}, Front}, {4, 0x40, {{54, 0x40}}, Back}, {5, 0x82, {{32, 0x82}}}, {6, 7, {{33, 7}}},
-        {7, 0x80, {{44, 0x80}}}, {8, 0x81, {{45, 0x81}}}, {9, 3, {{46, 3}}}, {10, 0x82, {{47, 0x82}}},
-        {11, 0xFF, {{71, 0xFF}}}, {12, 0xFF, {{72, 0xFF}}}, {13, 0xFF, {{73, 0xFF}}}, {14, 0xFF, {{70, 0xFF}}}, {15, 0xFF, {{115, 0xFF}}},
-        {18, 0xFF, {{95, 0xFF}}}, {19, 0xFF, {{119, 0xFF}}}, {20, 0xFF, {{65, 0xFF}}}, {21, 0xFF, {{66, 0xFF}}}, {22, 0xFF, {{64, 0xFF}, {67, 0xFF}}}, {23, 0xFF, {}},
-        {24, 0x34, {{118, 0x34}}}, {25, 0x12, {{117, 0x12}}}, {26, 0xFF, {{75, 0xFF}}},
-        {27, 0x21, {}}, {27, 0x02, {{61, 1}}, Front}, {27, 0x04, {{61, 2}}, Front}, {27, 0x18, {{61, 3}}, Back}, {27, 0x40, {{61, 8}}}, {27, 0x80, {{113, 0x40}}},
-        {28, 0x01, {{76, 0x40}}}, {28, 0x02, {{61, 4}}}, {28, 0x40, {{76, 8}}}, {28, 0x80, {{76, 4}}},
-        {29, 0x0F, {{68, 0x0F}}}, {29, 0x10, {{92, 8}}}, {29, 0x80, {{92, 1}}},
-        {30, 0x01, {{116, 1}}}, {30, 0x02, {{116, 2}}}, {30, 0x04, {{116, 4}}}, {30, 0x08, {{69, 4}}}, {30, 0x20, {{69, 1}}, Front}, {30, 0x40, {{69, 1}}, Back}, {30, 0x80, {{116, 8}}},
-        {31, 0x01, {{116, 0x10}}}, {31, 0x02, {{116, 0x20}}}, {31, 0x08, {{68, 0x80}}}, {31, 0x10, {{69, 8}}}, {31, 0x20, {{69, 0x10}}}, {31, 0x40, {{62, 0x80}}}, {31, 0x80, {{62, 0x40}}},
-        {32, 0x01, {{90, 0x20}}}, {32, 0x0E, {{62, 7}}},
+        {2, 0x01, {{60, 0x04}}},
+        {2, 0x02, {{60, 0x40}}},
+        {2, 0x04, {{60, 0x80}}},
+        {2, 0x08, {{61, 0x80}}},
+        {2, 0x40, {{61, 0x40}}},
+        {2, 0x80, {{60, 0x20}}},
+        {3, 0x20, {{54, 0x20}}, Front},
+        {4, 0x40, {{54, 0x40}}, Back},
+        {5, 0x82, {{32, 0x82}}},
+        {6, 7, {{33, 7}}},
+        {7, 0x80, {{44, 0x80}}},
+        {8, 0x81, {{45, 0x81}}},
+        {9, 3, {{46, 3}}},
+        {10, 0x82, {{47, 0x82}}},
+        {11, 0xFF, {{71, 0xFF}}},
+        {12, 0xFF, {{72, 0xFF}}},
+        {13, 0xFF, {{73, 0xFF}}},
+        {14, 0xFF, {{70, 0xFF}}},
+        {15, 0xFF, {{115, 0xFF}}},
+        {18, 0xFF, {{95, 0xFF}}},
+        {19, 0xFF, {{119, 0xFF}}},
+        {20, 0xFF, {{65, 0xFF}}},
+        {21, 0xFF, {{66, 0xFF}}},
+        {22, 0xFF, {{64, 0xFF}, {67, 0xFF}}},
+        {23, 0xFF, {}},
+        {24, 0x34, {{118, 0x34}}},
+        {25, 0x12, {{117, 0x12}}},
+        {26, 0xFF, {{75, 0xFF}}},
+        {27, 0x21, {}},
+        {27, 0x02, {{61, 1}}, Front},
+        {27, 0x04, {{61, 2}}, Front},
+        {27, 0x18, {{61, 3}}, Back},
+        {27, 0x40, {{61, 8}}},
+        {27, 0x80, {{113, 0x40}}},
+        {28, 0x01, {{76, 0x40}}},
+        {28, 0x02, {{61, 4}}},
+        {28, 0x40, {{76, 8}}},
+        {28, 0x80, {{76, 4}}},
+        {29, 0x0F, {{68, 0x0F}}},
+        {29, 0x10, {{92, 8}}},
+        {29, 0x80, {{92, 1}}},
+        {30, 0x01, {{116, 1}}},
+        {30, 0x02, {{116, 2}}},
+        {30, 0x04, {{116, 4}}},
+        {30, 0x08, {{69, 4}}},
+        {30, 0x20, {{69, 1}}, Front},
+        {30, 0x40, {{69, 1}}, Back},
+        {30, 0x80, {{116, 8}}},
+        {31, 0x01, {{116, 0x10}}},
+        {31, 0x02, {{116, 0x20}}},
+        {31, 0x08, {{68, 0x80}}},
+        {31, 0x10, {{69, 8}}},
+        {31, 0x20, {{69, 0x10}}},
+        {31, 0x40, {{62, 0x80}}},
+        {31, 0x80, {{62, 0x40}}},
+        {32, 0x01, {{90, 0x20}}},
+        {32, 0x0E, {{62, 7}}},
     };
     PlainExtended& driver = OpenScanner<PlainExtended>(Bbh());
     Configure({.duplex = true});
@@ -83,7 +129,9 @@ TEST_F(ExtendedWindow, EachBlockBitHasItsPlace) {
         return TheScanner().Log().back();
     };
     const sim::Exchange plain = send();
-    const auto changes = [&](const sim::Exchange& sent, sim::Side side) { return Changes(Descriptor(plain, side), Descriptor(sent, side)); };
+    const auto changes = [&](const sim::Exchange& sent, sim::Side side) {
+        return Changes(Descriptor(plain, side), Descriptor(sent, side));
+    };
 
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << "byte " << row.byte << " bits " << int{row.bits});
@@ -119,7 +167,9 @@ TEST_F(ExtendedWindow, TogglePatchSendsABitonalWindowFirst) {
         sim::Bytes first = plain, second = plain;
         first[0] = side == sim::Side::Front ? 0x00 : 0x80;
         first[108] = 0xE1, first[109] = 0x40;
-        const NonZero bitonal = {{0, first[0] + 1}, {2, 0}, {3, 200}, {4, 0}, {5, 200}, {22, 0x31}, {24, 128}, {25, 0}, {26, 1}, {52, 1}, {60, 0xE0}, {61, 0x80}, {64, 100}};
+        const NonZero bitonal = {{0, first[0] + 1}, {2, 0},     {3, 200}, {4, 0},  {5, 200},
+                                 {22, 0x31},        {24, 128},  {25, 0},  {26, 1}, {52, 1},
+                                 {60, 0xE0},        {61, 0x80}, {64, 100}};
         for (const auto& [at, value] : bitonal) second[at] = static_cast<std::uint8_t>(value);
         EXPECT_EQ(Descriptor(windows[0], side), second);
         EXPECT_EQ(Descriptor(windows[1], side), first);
@@ -163,7 +213,7 @@ TEST_F(ExtendedWindow, SubsampledColorIsScannedInWholeJpegBlocks) {
     };
     const auto largest = size(0x400000);
     driver.m_vendorBlock.bytes[5] = 0x82;
-    EXPECT_EQ(size(m_record.dwScanPaperSize), std::pair(10272U, 13200U));
+    EXPECT_EQ(size(m_record.dwScanPaperSize), std::pair(10272U, 14400U));
     EXPECT_EQ(size(0x400000).first, largest.first);
 
     m_record.dwScanDPI = 0;
