@@ -9,7 +9,7 @@ namespace rig::qmdscan {
 
 void PrintInfo(Module& module) {
     const std::vector<host::Field> fields = host::TableFields(module.Table());
-    std::printf("Record size: %" PRIu32 " bytes\nFields: %zu\n\n", module.RecordSize(), fields.size());
+    std::printf("Record size: %zu bytes\nFields: %zu\n\n", module.RecordSize(), fields.size());
     std::printf("%-6s  %6s  %-20s  %s\n", "id", "offset", "name", "value");
 
     for (const host::Field& field : fields) {

@@ -1,7 +1,7 @@
 // qmdscan --info.
 #pragma once
 
-#include "qmdscan/module.h"
+#include "session/module.h"
 
 namespace rig::qmdscan {
 

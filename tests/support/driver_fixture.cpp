@@ -1,7 +1,6 @@
 #include "support/driver_fixture.h"
 
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 
 #include "entry/source_catalog.h"
@@ -60,7 +59,12 @@ void ExpectSide(const ScannedSide& side, sim::SideId id, const sim::PageFormat& 
 
 }  // namespace
 
-DriverFixture::DriverFixture() { rig::host::SetConfig(rig::host::kProductKey, "Path", ZYV_PROGRAM_FOLDER); }
+DriverFixture::DriverFixture()
+    : m_session({QMD_ProcessProc, &m_record}, m_host, [this](const rig::ReceivedSide& side) {
+          m_batch.sides.push_back(ReadSide(side.image, side.page));
+      }) {
+    rig::host::SetConfig(rig::host::kProductKey, "Path", ZYV_PROGRAM_FOLDER);
+}
 
 DriverFixture::~DriverFixture() { DriverFixture::TearDown(); }
 
@@ -83,14 +87,13 @@ sim::Scanner& DriverFixture::Attach(const sim::Model& model, sim::Transport tran
 }
 
 void DriverFixture::PrepareRecord(SourceKind source) {
-    m_source = source;
-    if (source == SourceKind::Cleanup) m_host.SetText("scan_top_qmd", "Quarry.QMD");
+    m_session.ChooseSource(source);
     if (Initialize() != 0) throw std::runtime_error("the record cannot be initialised");
 }
 
 int DriverFixture::Open(SourceKind source) {
     PrepareRecord(source);
-    return Command(51);
+    return m_session.Open();
 }
 
 void DriverFixture::OpenWith(std::unique_ptr<SourceQMD> driver, int family) {
@@ -99,7 +102,7 @@ void DriverFixture::OpenWith(std::unique_ptr<SourceQMD> driver, int family) {
     const BaseQMD* const expected = driver.get();
     g_sourceCatalog[key] = new PreparedDescriptor(&m_record, std::move(driver), family);
 
-    const int result = Command(51);
+    const int result = m_session.Open();
     if (result != 0 || m_record.lpBaseQmd != expected) {
         throw std::runtime_error("opening \"" + key + "\" answered " + std::to_string(result));
     }
@@ -112,34 +115,16 @@ Batch DriverFixture::ScanBatch(const BatchSettings& settings) {
     return EndBatch();
 }
 
-void DriverFixture::Configure(const BatchSettings& settings) {
-    static const std::map<int, std::uint32_t> kDpiFlags = {{75, 0x01},  {100, 0x02},   {150, 0x04},
-                                                           {200, 0x08}, {240, 0x10},   {300, 0x20},
-                                                           {400, 0x40}, {500, 0x2000}, {600, 0x80}};
-    const bool bitonal = settings.mode == sim::ColorMode::Bitonal;
-    const bool color = settings.mode == sim::ColorMode::Color;
-
-    m_settings = settings;
-    m_host.Set("scan_duplex", settings.duplex);
-    m_host.ui.Set("output_image_color_format", color ? 1 : bitonal ? 3 : 2);
-    EXPECT_EQ(SetField(1, settings.duplex), 0);
-    EXPECT_EQ(SetField(2, kDpiFlags.at(settings.dpi)), 0);
-    EXPECT_EQ(SetField(13, bitonal ? 1 : 4), 0);
-    EXPECT_EQ(SetField(14, color ? 2 : 1), 0);
-}
+void DriverFixture::Configure(const BatchSettings& settings) { EXPECT_EQ(m_session.Configure(settings), 0); }
 
 void DriverFixture::BeginBatch() {
     m_batch = {};
-    EXPECT_EQ(SetField(12, 1), 0);
-    EXPECT_EQ(Command(11), 0);
+    EXPECT_EQ(m_session.BeginBatch(), 0);
 }
 
-int DriverFixture::Start() {
-    m_frontIsNext = true;
-    return RunPageCommand(13);
-}
+int DriverFixture::Start() { return m_batch.status = m_session.Start(); }
 
-int DriverFixture::NextSide() { return RunPageCommand(1); }
+int DriverFixture::NextSide() { return m_batch.status = m_session.NextSide(); }
 
 int DriverFixture::ScanRemainingSides() {
     constexpr int kEndless = 10000;
@@ -150,28 +135,8 @@ int DriverFixture::ScanRemainingSides() {
     return 0;
 }
 
-int DriverFixture::RunPageCommand(std::uint32_t subCode) {
-    m_host.SetCurrentSide(m_frontIsNext ? rig::host::Side::Front : rig::host::Side::Back);
-    m_batch.status = Command(subCode);
-    if (m_batch.status != 0) return m_batch.status;
-
-    if (m_source == SourceKind::Cleanup && subCode == 1) {
-        m_batch.sides.push_back(ReadSide(m_host.Current().Image(), m_host.Current()));
-    } else if (const std::uint32_t image = m_source == SourceKind::Plain ? Field(0x800B) : 0) {
-        m_batch.sides.push_back(ReadSide(image, {}));
-        rig::host::DiscardImage(image);
-        EXPECT_EQ(SetField(0x800B, 0), 0);
-    } else {
-        EXPECT_EQ(subCode, 13U) << "a page without an image";
-        return 0;
-    }
-    m_frontIsNext = !m_settings.duplex || !m_frontIsNext;
-    return 0;
-}
-
 Batch DriverFixture::EndBatch() {
-    EXPECT_EQ(Command(2), 0);
-    EXPECT_EQ(Command(12), 0);
+    EXPECT_EQ(m_session.EndBatch(), 0);
     return std::exchange(m_batch, {});
 }
 
@@ -191,10 +156,10 @@ void DriverFixture::ExpectSheets(const Batch& batch, int firstSheet, int lastShe
     std::vector<sim::SideId> expected;
     for (int sheet = firstSheet; sheet <= lastSheet; ++sheet) {
         expected.push_back({sheet, sim::Side::Front});
-        if (m_settings.duplex) expected.push_back({sheet, sim::Side::Back});
+        if (m_session.Settings().duplex) expected.push_back({sheet, sim::Side::Back});
     }
     ExpectSides(batch, expected);
-    for (const ScannedSide& side : batch.sides) EXPECT_EQ(side.picture.mode, m_settings.mode);
+    for (const ScannedSide& side : batch.sides) EXPECT_EQ(side.picture.mode, m_session.Settings().mode);
 }
 
 std::vector<std::string> DriverFixture::TakeCommands(const sim::Matcher& matcher) {

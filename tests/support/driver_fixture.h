@@ -14,8 +14,8 @@
 
 #include "framework/cleanup/source_rex_qmd.h"
 #include "scanner/scanner.h"
+#include "session/session.h"
 #include "support/host_fixture.h"
-#include "support/in_process_locks.h"
 
 namespace rig::sim {
 class PortDriver;
@@ -25,13 +25,8 @@ namespace zyv {
 
 namespace sim = rig::sim;
 
-enum class SourceKind { Plain, Cleanup };
-
-struct BatchSettings {
-    bool duplex = false;
-    sim::ColorMode mode = sim::ColorMode::Gray;
-    int dpi = 200;
-};
+using rig::BatchSettings;
+using rig::SourceKind;
 
 // One side as the host got it.
 struct ScannedSide {
@@ -98,19 +93,15 @@ protected:
     std::vector<std::string> TakeCommands(const sim::Matcher& matcher = sim::AnyCommand());
     std::vector<int> TakePauses();  // in milliseconds
 
-    InProcessLocks m_locks;
     Batch m_batch;  // in progress
+    rig::Session m_session;
 
 private:
     void PrepareRecord(SourceKind source);
     void OpenWith(std::unique_ptr<SourceQMD> driver, int family);
-    int RunPageCommand(std::uint32_t subCode);
 
     std::unique_ptr<sim::PortDriver> m_portDriver;
     std::vector<std::unique_ptr<sim::Scanner>> m_scanners;
-    SourceKind m_source = SourceKind::Plain;
-    BatchSettings m_settings;
-    bool m_frontIsNext = true;
     bool m_violationsAllowed = false;
 };
 

@@ -11,7 +11,7 @@
 #include "clock/instant_clock.h"
 #include "framework/record.h"
 #include "host/stand_in_host.h"
-#include "support/in_process_locks.h"
+#include "locks/in_process_locks.h"
 
 namespace zyv {
 
@@ -40,7 +40,7 @@ protected:
     void AllowLeaks() { m_leaksAllowed = true; }
 
     rig::InstantClock m_clock;
-    InProcessLocks m_locks;
+    rig::InProcessLocks m_locks;
     rig::host::HostBag m_host;  // m_host.ui is "ui.bag"
     // Zeroed but for hGlobalBag, so that a source can also be built on it directly. An image left in hID is
     // the host's to release, and no leak.

@@ -134,7 +134,7 @@ TEST_F(FujitsuLock, FailedPageAndTerminationLetGo) {
 TEST_F(FujitsuLock, AnotherProcessKeepsEveryListedMessageOffTheScanner) {
     OpenScanner(sim::ModelNamed("FUJITSU E-fi-5750C"));
     Configure({});
-    auto otherProcess = m_locks.TryLock(InProcessLocks::kScannerLock);
+    auto otherProcess = m_locks.TryLock(rig::InProcessLocks::kScannerLock);
     for (const std::uint32_t subCode : {51, 53, 13, 1}) EXPECT_EQ(Command(subCode), -28) << subCode;
     std::uint32_t value = 0;
     EXPECT_EQ(Send(0x100B, 37, 0, &value, sizeof value), -28);
@@ -147,7 +147,7 @@ TEST_F(FujitsuLock, AnotherProcessKeepsEveryListedMessageOffTheScanner) {
 
 TEST_F(FujitsuLock, OtherModelsScanWhoeverHoldsIt) {
     OpenScanner();
-    const auto otherProcess = m_locks.TryLock(InProcessLocks::kScannerLock);
+    const auto otherProcess = m_locks.TryLock(rig::InProcessLocks::kScannerLock);
     ExpectSheets(ScanBatch(), 1, 3);
 }
 

@@ -8,20 +8,20 @@
 
 #include "platform/os/named_lock.h"
 
-namespace zyv {
+namespace rig {
 
-class InProcessLocks : public os::NamedLocks {
+class InProcessLocks : public zyv::os::NamedLocks {
 public:
-    InProcessLocks() { os::ReplaceNamedLocks(this); }
-    ~InProcessLocks() override { os::ReplaceNamedLocks(nullptr); }
+    InProcessLocks() { zyv::os::ReplaceNamedLocks(this); }
+    ~InProcessLocks() override { zyv::os::ReplaceNamedLocks(nullptr); }
 
     // A test that keeps a token plays another process.
-    std::unique_ptr<os::LockToken> TryLock(const std::string& name) override {
+    std::unique_ptr<zyv::os::LockToken> TryLock(const std::string& name) override {
         return m_held->insert(name).second ? std::make_unique<Token>(m_held, name) : nullptr;
     }
 
-    bool AwaitRetry(os::Milliseconds pause) override {
-        os::TheClock().Sleep(pause);
+    bool AwaitRetry(zyv::os::Milliseconds pause) override {
+        zyv::os::TheClock().Sleep(pause);
         return !afterPause || afterPause();
     }
 
@@ -34,7 +34,7 @@ public:
 private:
     using Names = std::shared_ptr<std::set<std::string>>;
 
-    class Token : public os::LockToken {
+    class Token : public zyv::os::LockToken {
     public:
         Token(Names held, std::string name) : m_held(std::move(held)), m_name(std::move(name)) {}
         ~Token() override { Token::Release(); }
@@ -53,4 +53,4 @@ private:
     Names m_held = std::make_shared<std::set<std::string>>();
 };
 
-}  // namespace zyv
+}  // namespace rig

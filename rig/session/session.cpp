@@ -1,0 +1,159 @@
+#include "session/session.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/images.h"
+#include "platform/status.h"
+
+namespace rig {
+namespace {
+
+namespace command = zyv::command;
+namespace field = zyv::field;
+namespace status = zyv::status;
+
+struct ResolutionRow {
+    int dpi;
+    std::uint32_t flag;
+};
+
+constexpr ResolutionRow kResolutions[] = {
+    {75, 0x01},  {100, 0x02}, {150, 0x04},   {200, 0x08}, {240, 0x10},
+    {300, 0x20}, {400, 0x40}, {500, 0x2000}, {600, 0x80},
+};
+
+struct ModeRow {
+    sim::ColorMode mode;
+    std::uint32_t outputFormat;
+    std::uint32_t bitsFlag;
+    std::uint32_t samplesFlag;
+};
+
+constexpr ModeRow kModes[] = {
+    {sim::ColorMode::Color, 1, 4, 2},
+    {sim::ColorMode::Gray, 2, 4, 1},
+    {sim::ColorMode::Bitonal, 3, 1, 1},
+};
+
+struct OwnedImage {
+    std::uint32_t handle = 0;
+
+    ~OwnedImage() { host::DiscardImage(handle); }
+};
+
+}  // namespace
+
+std::vector<int> Resolutions() {
+    std::vector<int> all;
+    for (const ResolutionRow& row : kResolutions) all.push_back(row.dpi);
+    return all;
+}
+
+bool FeederRanEmpty(int result) { return result == status::kNoPaper || result == status::kNoPaperAtStart; }
+
+Session::Session(ModuleLink module, host::HostBag bag, Receiver receiver)
+    : m_module(module), m_bag(bag), m_receiver(std::move(receiver)) {}
+
+void Session::ChooseSource(SourceKind source) {
+    m_source = source;
+    if (source == SourceKind::Cleanup) {
+        m_bag.SetText("scan_top_qmd", "Quarry.QMD");
+    } else {
+        m_bag.Remove("scan_top_qmd");
+    }
+}
+
+int Session::Open() {
+    if (const int result = m_module.SetField(field::kGlobalBag, m_bag.handle)) return result;
+    return m_module.Command(command::kOpen);
+}
+
+int Session::Close() { return m_module.Command(command::kClose); }
+
+int Session::ShowDialog(std::uint32_t dialog) {
+    if (const int result = m_module.SetField(field::kActiveDialog, dialog)) return result;
+    return m_module.Send(zyv::message::kShowDialog);
+}
+
+int Session::Configure(const BatchSettings& settings) {
+    const auto* resolution = std::ranges::find(kResolutions, settings.dpi, &ResolutionRow::dpi);
+    if (resolution == std::end(kResolutions)) return status::kResolutionNotSupported;
+    const ModeRow& mode = *std::ranges::find(kModes, settings.mode, &ModeRow::mode);
+
+    m_settings = settings;
+    m_bag.Set("scan_duplex", settings.duplex);
+    m_bag.ui.Set("output_image_color_format", mode.outputFormat);
+    const std::pair<std::uint32_t, std::uint32_t> fields[] = {{field::kScanDuplex, settings.duplex},
+                                                              {field::kScanDpi, resolution->flag},
+                                                              {field::kBitsPerSample, mode.bitsFlag},
+                                                              {field::kSamplesPerPixel, mode.samplesFlag}};
+    for (const auto& [id, value] : fields) {
+        if (const int result = m_module.SetField(id, value)) return result;
+    }
+    return status::kOk;
+}
+
+int Session::ScanBatch() {
+    int result = BeginBatch();
+    if (result == status::kOk) result = Start();
+    while (result == status::kOk) result = NextSide();
+
+    const int ended = EndBatch();
+    return FeederRanEmpty(result) && ended != status::kOk ? ended : result;
+}
+
+int Session::BeginBatch() {
+    // The end of a feed switches batch mode off.
+    if (const int result = m_module.SetField(field::kScanBatch, 1)) return result;
+    return m_module.Command(command::kBatchStart);
+}
+
+int Session::Start() {
+    m_side = host::Side::Front;
+    if (const int result = RunPageCommand(command::kStart)) return result;
+    // The plain source of the Fujitsu family scans the first side at once.
+    return m_source == SourceKind::Plain ? TakeFromField(false) : status::kOk;
+}
+
+int Session::NextSide() {
+    if (const int result = RunPageCommand(command::kAcquirePage)) return result;
+    return m_source == SourceKind::Plain ? TakeFromField(true) : TakeFromPageBag();
+}
+
+int Session::EndBatch() {
+    const int feed = m_module.Command(command::kEndFeed);
+    const int batch = m_module.Command(command::kBatchEnd);
+    return feed != status::kOk ? feed : batch;
+}
+
+int Session::RunPageCommand(std::uint32_t subCode) {
+    m_bag.SetCurrentSide(m_side);
+    return m_module.Command(subCode);
+}
+
+int Session::TakeFromPageBag() {
+    const host::Bag page = m_bag.Current();
+    const std::uint32_t image = page.Image();
+    if (!image) return status::kEmptyImage;
+    Receive(image, page);
+    return status::kOk;
+}
+
+int Session::TakeFromField(bool required) {
+    OwnedImage image;
+    if (const int result = m_module.GetField(field::kImage, &image.handle, sizeof image.handle))
+        return result;
+    if (!image.handle) return required ? status::kEmptyImage : status::kOk;
+
+    const int cleared = m_module.SetField(field::kImage, 0);
+    Receive(image.handle, {});
+    return cleared;
+}
+
+void Session::Receive(std::uint32_t image, host::Bag page) {
+    const bool backIsNext = m_settings.duplex && m_side == host::Side::Front;
+    m_receiver({std::exchange(m_side, backIsNext ? host::Side::Back : host::Side::Front), image, page});
+}
+
+}  // namespace rig
