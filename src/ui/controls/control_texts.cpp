@@ -2,7 +2,18 @@
 
 #include <cmath>
 
+#include "ui/controls/filtered_edit_box.h"
+
 namespace zyv {
+
+std::string UnitName(int unit) {
+    if (unit == box_unit::kInches) return LoadText(IDS_UNIT_INCHES);
+    return LoadText(unit == box_unit::kMillimetres ? IDS_UNIT_MM : IDS_UNIT_PIXELS);
+}
+
+std::string DigitCountText(int digits) {
+    return digits == 1 ? LoadText(IDS_ONE_DIGIT) : FormatText(IDS_DIGITS, digits);
+}
 
 void FillComboFromTable(const window::ComboBox& list, std::span<const ComboEntry> table, int value) {
     list.Clear();

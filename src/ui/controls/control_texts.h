@@ -20,6 +20,11 @@ std::string FormatText(int stringId, Arguments... arguments) {
     return Format(LoadText(stringId).c_str(), arguments...);
 }
 
+// "inches" for unit 0, "mm" for unit 1, and else "pixels".
+std::string UnitName(int unit);
+// "1 digit", "2 digits" and so on.
+std::string DigitCountText(int digits);
+
 struct ComboEntry {
     int stringId;
     int value;  // the entry's item data

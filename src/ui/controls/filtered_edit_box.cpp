@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/window/resource_lookup.h"
-#include "resources/string_ids.h"
+#include "ui/controls/control_texts.h"
 #include "ui/notation/numbers.h"
 
 namespace zyv {
@@ -68,10 +67,7 @@ std::string filteredEditBox::FormatFloat(float value) const {
 }
 
 std::string filteredEditBox::FormatWithUnits(float value) const {
-    const int name = m_nUnits == box_unit::kInches        ? IDS_UNIT_INCHES
-                     : m_nUnits == box_unit::kMillimetres ? IDS_UNIT_MM
-                                                          : IDS_UNIT_PIXELS;
-    return FormatFloat(value) + " " + window::LoadText(name);
+    return FormatFloat(value) + " " + UnitName(m_nUnits);
 }
 
 }  // namespace zyv

@@ -32,7 +32,7 @@ struct PageRow {
 // In the order in which the pages are shown and saved.
 constexpr PageRow kPages[] = {
     // "Endorser"
-    // TODO: {BindEndorserPage, kGeneric | kCanon},
+    {BindEndorserPage, kGeneric | kCanon},
     // "Color"
     // TODO: {BindColorPage, kAll},
     // "Picking Rectangle"
@@ -48,7 +48,7 @@ constexpr PageRow kPages[] = {
     // "Document Setup"
     // TODO: {BindDocSetupPage, kBbh},
     // "Imprinter"
-    // TODO: {BindImprinterPage, kBbh | kKodakV},
+    {BindImprinterPage, kBbh | kKodakV},
     // "Advanced Color"
     // TODO: {BindAdvancedColorPage, kBbh},
     // "Multifeed"

@@ -23,6 +23,14 @@ constexpr int kFront = 2;
 constexpr int kBack = 4;
 }  // namespace endorser_side
 
+// The values of "Zyvscsi.Endorser.Selection" for an imprinter.
+namespace imprinter_side {
+constexpr int kDisabled = 0;
+constexpr int kBackPostscan = 1;
+constexpr int kFrontPrescan = 8;
+constexpr int kAnnotateOnly = 16;
+}  // namespace imprinter_side
+
 // The bits of "EA.page.index.enable".
 namespace counter_bit {
 constexpr std::uint32_t kDown = 0x01;

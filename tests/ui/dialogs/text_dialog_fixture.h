@@ -1,0 +1,49 @@
+// For tests of the endorser and imprinter pages and their dialogs. It is 7 March 2024, 14:05:09.
+#pragma once
+
+#include "support/win32/sheet_fixture.h"
+
+namespace zyv {
+
+class TextDialogFixture : public SheetFixture {
+protected:
+    using Values = std::initializer_list<std::pair<const char*, std::uint32_t>>;
+    using Ids = std::vector<int>;
+
+    // `attribute` is the one under which the scanner's endorser keeps its settings.
+    explicit TextDialogFixture(const char* attribute) : m_attribute(attribute) {
+        m_clock.SetNow({2024, 3, 7, 67, 4, 14, 5, 9});
+    }
+
+    void Store(Values values) {
+        for (const auto& [key, value] : values) m_host.ui.Set(key, value, m_attribute);
+    }
+    void ExpectStored(Values values) {
+        for (const auto& [key, value] : values) EXPECT_EQ(m_host.ui.Dword(key, m_attribute), value) << key;
+    }
+    void StoreText(std::string_view text) { m_host.ui.SetText("EA.format.string", text, m_attribute); }
+    std::optional<std::string> StoredText() { return m_host.ui.Text("EA.format.string", m_attribute); }
+
+    // Presses the dialog's OK, then the sheet's.
+    void Accept(int okButton) {
+        m_user.Click(okButton);
+        EXPECT_EQ(CloseSheet(), 0);
+    }
+
+    Ids EnabledOf(Ids ids) {
+        std::erase_if(ids, [this](int id) { return !m_user.IsEnabled(id); });
+        return ids;
+    }
+
+    void ExpectHelp(int button, const std::string& file) {
+        m_user.Click(button);
+        m_user.Press(Key::F1);
+        EXPECT_THAT(m_user.TakeHelpPages(),
+                    testing::ElementsAre(testing::EndsWith(file), testing::EndsWith(file)));
+    }
+
+private:
+    const char* m_attribute;
+};
+
+}  // namespace zyv
