@@ -22,8 +22,11 @@ std::uint8_t TextKindOf(const CapabilityRecord& scanner) {
 
 VendorPage MakeImprinterTextPage() { return {kText.at + kMaxImprinterText + 1, std::array{kPrinter, kText}}; }
 
+// The printer counts as given, whichever setting chose it. The selection arrives after the text, so waiting
+// for it would leave the first batch without its text.
 template <class T>
 void ZyvSCSIExt<T>::SelectTextPrinter(Value printer) {
+    m_imprinterText.Mark(kPrinter);
     m_imprinterText.Store(kPrinter, printer);
 }
 
