@@ -40,9 +40,6 @@ private:
     bool m_bChanged = false;
 };
 
-// The counter is wide when it has more digits than this.
-constexpr std::uint32_t kNarrowCounterDigits = 5;
-constexpr std::uint32_t kWideCounterDigits = 8;
 constexpr std::uint32_t kMaxCounterStep = 2;
 
 // The parameters of the endorser command.

@@ -2,26 +2,15 @@
 #include <algorithm>
 
 #include "drivers/extended/zyv_scsi_ext.h"
+#include "drivers/fujitsu/page_f0.h"
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/setting_keys.h"
 #include "ui/models/endorser_rules.h"
 
 namespace zyv {
-namespace {
-
-// The characters that a Fujitsu counter format takes besides its digits.
-constexpr std::int64_t kFormatOverhead = 3;
-
-std::int64_t ClampRemainingLength(std::int64_t room, std::uint32_t minDigits, std::uint32_t digits) {
-    constexpr std::uint32_t kFullDigits = 8;
-    return room - digits - (minDigits == 0 && digits != kFullDigits ? kFormatOverhead : 0);
-}
-
-}  // namespace
 
 template <class T>
 bool ZyvSCSIExt<T>::ProbeImprinter(Value& counterWidth, bool refresh) {
-    constexpr std::uint32_t kNarrowCounterDigits = 5;
     if (refresh) {
         m_capabilityRecord = {};
         if (!ReadCapabilityPageD4()) {
@@ -29,7 +18,8 @@ bool ZyvSCSIExt<T>::ProbeImprinter(Value& counterWidth, bool refresh) {
             return false;
         }
     }
-    counterWidth = m_capabilityRecord.MaxDigits() > kNarrowCounterDigits ? 24 : 16;
+    counterWidth =
+        m_capabilityRecord.MaxDigits() > kNarrowCounterDigits ? counter_width::kWide : counter_width::kNarrow;
     return m_capabilityRecord.HasImprinter();
 }
 
@@ -41,7 +31,7 @@ bool ZyvSCSIExt<T>::AnswerOfImprinter(Value& value, Value answer) const {
 
 template <class T>
 bool ZyvSCSIExt<T>::GetEndorserWord(Value& value) {
-    value = (m_bFormatStringType ? 1 : 0) | (m_bPageIndexOn ? 2 : 0);
+    value = (m_bFormatStringType ? endorser_flag::kText : 0) | (m_bPageIndexOn ? endorser_flag::kCounter : 0);
     return true;
 }
 
@@ -92,9 +82,9 @@ bool ZyvSCSIExt<T>::GetTextRoom(Value& value, std::uint32_t digits) {
     } else if (!MakeBeginsWith("FUJITSU")) {
         room -= most;
     } else if (counts) {
-        room = ClampRemainingLength(room, least, least == kFujitsuVariableDigits ? digits : most);
+        room = ClampRemainingLength(textMax, least, least == kFujitsuVariableDigits ? digits : most);
     } else if (least != kFujitsuVariableDigits) {
-        room -= kFormatOverhead;
+        room -= kCounterFormatLength;
     }
     value = static_cast<Value>(std::max<std::int64_t>(room, 0));
     return true;

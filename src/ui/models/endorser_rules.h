@@ -46,6 +46,12 @@ constexpr std::uint32_t kText = 0x01;
 constexpr std::uint32_t kCounter = 0x02;
 }  // namespace endorser_flag
 
+// A counter with more digits than the narrow one's is wide.
+constexpr std::uint32_t kNarrowCounterDigits = 5;
+constexpr std::uint32_t kWideCounterDigits = 8;
+// The characters that a Fujitsu counter format takes besides its digits.
+constexpr std::uint32_t kCounterFormatLength = 3;
+
 // Any other code stands for Default.
 enum class EndorserCharSet { Fujitsu, Basic, Extended, Canon, Default };
 
@@ -60,12 +66,12 @@ const char* GetEndorserSideAttribute(host::Bag bag);
 // a - b, but never below 0.
 std::int32_t ClampedDifference(std::int32_t a, std::int32_t b);
 
-// The room for text beside a counter of `digits`. With no least number of digits, any but the full eight
-// cost three characters more.
+// The room for text beside a counter of `digits`; `minDigits` is 0 when the scanner names no minimum.
 constexpr std::int32_t ClampRemainingLength(std::uint32_t total, std::uint32_t minDigits,
                                             std::uint32_t digits) {
-    const auto room = static_cast<std::int32_t>(total - digits - (digits != 8 && minDigits == 0 ? 3 : 0));
-    return room < 0 ? 0 : room;
+    const bool formatCounts = minDigits == 0 && digits != kWideCounterDigits;
+    const std::int64_t room = std::int64_t{total} - digits - (formatCounts ? kCounterFormatLength : 0);
+    return room < 0 ? 0 : static_cast<std::int32_t>(room);
 }
 
 // The code that the scanner reports for the patch that a patch-type bit names; 0 for no such bit.
