@@ -12,7 +12,7 @@ namespace {
 constexpr std::uint32_t kReadBlockSize = 64 * 1024;
 constexpr std::uint32_t kPortReadBlockSize = 512 * 1024;
 
-constexpr std::uint8_t kHostBufferRecord[] = {0x02, 0x01, 0x00, 0x00};
+constexpr std::array<std::uint8_t, 4> kHostBufferRecord = {0x02, 0x01, 0x00, 0x00};
 constexpr std::uint8_t kHostBufferDataType = 0xAE;
 constexpr std::uint16_t kHostBufferQualifier = Swap16(4);
 
@@ -58,7 +58,9 @@ const SenseData& BaseSCSI<T>::GetSenseData() const {
 
 template <class T>
 int BaseSCSI<T>::SendRecordQ4() {
-    SendData(kHostBufferRecord, kHostBufferDataType, kHostBufferQualifier);
+    // A transport may lock its buffer for writing, which a constant's memory does not allow.
+    auto copy = kHostBufferRecord;
+    SendData(copy, kHostBufferDataType, kHostBufferQualifier);
     return status::kOk;
 }
 

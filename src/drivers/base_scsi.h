@@ -42,15 +42,6 @@ struct ClipBox {
     std::uint32_t height = 0;
 };
 
-// The bits of wScanPaperSource.
-namespace paper_source {
-constexpr std::uint16_t kFlatbed = 0x01;
-constexpr std::uint16_t kFeeder = 0x02;
-constexpr std::uint16_t kManualFeed = 0x04;
-constexpr std::uint16_t kAssistedManualFeed = 0x08;
-constexpr std::uint16_t kAnyFeeder = 0x0E;
-}  // namespace paper_source
-
 // The flags of dwScanPaperSize whose measures the model supplies.
 namespace paper_size {
 constexpr std::uint32_t kModelPage = 0x2000000;
@@ -99,6 +90,7 @@ public:
     virtual std::string GetBoardSuffix();
     virtual bool IsBoardPresent() { return false; }
     int DefineModuleTable() override;
+    int OnGetField(const HostCall& call) override;
     int OnSetField(const HostCall& call) override;
     int OnShowDialog(const HostCall& call) override;
     int OnOpen(const HostCall& call) override;
@@ -226,9 +218,6 @@ protected:
     std::unique_ptr<CZyvScsiMutex> m_pScsiMutex;
 
 private:
-    // The page road's share of a write to field::kScanBatch, with the prefetch thread parked.
-    [[nodiscard]] int ResetPageRoad();
-
     // The two ways of FetchPage; both leave the side in hID.
     [[nodiscard]] int FetchPageNow(const SideRequest& request);
     [[nodiscard]] int FetchPrefetchedPage();

@@ -115,6 +115,9 @@ std::string BaseSCSI<T>::GetBoardSuffix() {
 
 template <class T>
 int BaseSCSI<T>::OnOpen(const HostCall& call) {
+    // A second open rewrites the capabilities and the identity, which the prefetch thread reads.
+    if (const int result = WaitForPrefetchThread()) return result;
+
     QMDSpec& record = *m_lpQMDSpec;
     record.bJisPaperSizes = 0;
     if (TextOf(record.szDriverName) == kUnknownSource) {

@@ -11,7 +11,6 @@
 namespace zyv {
 namespace {
 
-constexpr std::uint32_t kUnitsPerInch = 1200;
 constexpr std::uint32_t kWidestScan = 20000;
 constexpr std::uint16_t kLandscape = 0x02;
 
@@ -81,15 +80,12 @@ bool ScansFullWidth(const QMDSpec& record, const host::Bag& settings) {
 
 // In 1/1200 inch: the allowance for a fed sheet that is a little longer than its size says.
 std::uint32_t Padding(const QMDSpec& record, const host::Bag& settings, std::string_view product) {
-    if (!(record.wScanPaperSource & paper_source::kAnyFeeder) ||
-        std::ranges::count(kUnpaddedProducts, product) || settings.Dword(key::kDocSetupVeryLongDocEnable)) {
+    if (!UsesFeeder(record) || std::ranges::count(kUnpaddedProducts, product) ||
+        settings.Dword(key::kDocSetupVeryLongDocEnable)) {
         return 0;
     }
     return settings.Dword(key::kPaperTooLongPadding, kUnitsPerInch);
 }
-
-std::uint32_t RoundDown(std::uint32_t value, std::uint32_t step) { return value - value % step; }
-std::uint32_t RoundUp(std::uint32_t value, std::uint32_t step) { return RoundDown(value + step - 1, step); }
 
 Pixels Align(Pixels size, const QMDSpec& record, bool roundUp) {
     const bool eightBits = record.dwScanBitsPerSample == 8;

@@ -163,14 +163,6 @@ int BaseSCSI<T>::StopPrefetchThread() {
     return ThePageRing().Stop(kStopLimit) ? status::kOk : status::kTimeout;
 }
 
-template <class T>
-int BaseSCSI<T>::ResetPageRoad() {
-    if (const int result = WaitForPrefetchThread()) return result;
-    ThePageRing().ResetBatch(Has(Capability::TogglePatch) &&
-                             UserSettings(*m_lpQMDSpec).Dword(key::kTogglePatchEnable) != 0);
-    return status::kOk;
-}
-
 ZYV_INSTANTIATE_DRIVER(BaseSCSI);
 
 }  // namespace zyv

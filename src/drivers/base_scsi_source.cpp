@@ -1,4 +1,6 @@
 // BaseSCSI: the host's fields, the about dialog, and the sub-codes that every driver handles alike.
+#include <algorithm>
+
 #include "drivers/base_scsi.h"
 #include "drivers/still_image_handoff.h"
 #include "framework/cleanup/source_rex_qmd.h"
@@ -17,6 +19,12 @@ constexpr host::FieldDefinition kDriverFields[] = {
      .capability = 1,
      .capabilityOffset = offsetof(QMDSpec, caps.bSparrowEnable)},
 };
+
+// What the prefetch thread goes by: these change only while it is parked. Other writes do not wait, since
+// a host makes some of them for every page.
+constexpr std::uint32_t kPrefetchInputs[] = {field::kScanBatch,       field::kScanDuplex,
+                                             field::kPaperSource,     field::kBitsPerSample,
+                                             field::kSamplesPerPixel, field::kMake};
 
 void ForgetBatchModes(QMDSpec& record) {
     record.bMultibitForBitonal = 0;
@@ -56,12 +64,22 @@ int BaseSCSI<T>::DefineModuleTable() {
 }
 
 template <class T>
+int BaseSCSI<T>::OnGetField(const HostCall& call) {
+    if (call.subCode != field::kFlushCount) return T::OnGetField(call);
+    const auto held = ThePageRing().HoldFlushCount();
+    return T::OnGetField(call);
+}
+
+template <class T>
 int BaseSCSI<T>::OnSetField(const HostCall& call) {
-    if (call.subCode == field::kScanBatch) {
+    if (std::ranges::count(kPrefetchInputs, call.subCode)) {
         if (const int result = WaitForPrefetchThread()) return result;
+    }
+    if (call.subCode == field::kScanBatch) {
         ForgetBatchModes(*m_lpQMDSpec);
         SwitchBatchMode(*m_lpQMDSpec, call.Value() != 0);
-        if (const int result = ResetPageRoad()) return result;
+        ThePageRing().ResetBatch(Has(Capability::TogglePatch) &&
+                                 UserSettings(*m_lpQMDSpec).Dword(key::kTogglePatchEnable) != 0);
     }
     return T::OnSetField(call);
 }
@@ -90,6 +108,7 @@ int BaseSCSI<T>::OnPrepareAcquisition(const HostCall& call) {
 
 template <class T>
 int BaseSCSI<T>::OnSourceCommand2(const HostCall&) {
+    if (const int result = WaitForPrefetchThread()) return result;
     EndPrefetch(*m_lpQMDSpec);
     if (const int result = ResetFeederState()) return result;
     if (!m_lpQMDSpec->bStartInProgress) m_lpQMDSpec->bScanBatch = 0;

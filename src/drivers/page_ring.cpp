@@ -20,13 +20,6 @@ constexpr int kFeederStops[] = {
 
 bool IsFeederStop(int status) { return std::ranges::find(kFeederStops, status) != std::end(kFeederStops); }
 
-int AdvanceRingIndex(std::int32_t delta, std::uint32_t* index, std::int32_t size) {
-    if (size < 1 || !index) return status::kInvalidArgument;
-    const std::int64_t moved = (std::int64_t{*index} + delta) % size;
-    *index = static_cast<std::uint32_t>(moved < 0 ? moved + size : moved);
-    return status::kOk;
-}
-
 PageRing& ThePageRing() {
     // Never destroyed: at unload a thread can be neither joined nor abandoned, and the host's libraries
     // may be gone.
@@ -199,7 +192,7 @@ PageRingSlot PageRing::Take(bool owesRelease) {
     const std::lock_guard lock(m_lock);
     PageRingSlot slot = std::exchange(m_slots[m_record->dwRingReadIndex], {});
     --m_nRingCount;
-    std::ignore = AdvanceRingIndex(1, &m_record->dwRingReadIndex, m_nRingLimit);  // the limit is never 0
+    AdvanceRingIndex(m_record->dwRingReadIndex);
 
     if (slot.status == status::kOk) {
         // A front side releases the sheet before it, so the first one has nothing to release.
@@ -249,7 +242,7 @@ void PageRing::Publish(ReadOutcome outcome) {
 
     m_slots[m_record->dwRingWriteIndex] = std::move(outcome.slot);
     ++m_nRingCount;
-    std::ignore = AdvanceRingIndex(1, &m_record->dwRingWriteIndex, m_nRingLimit);  // the limit is never 0
+    AdvanceRingIndex(m_record->dwRingWriteIndex);
 
     const bool full = m_nRingCount >= m_nRingLimit || (outcome.buffered && m_nScannerSides >= m_nRingLimit);
     m_bPrefetchSuspended = error != status::kOk || full || outcome.park || m_bPrefetchStop;

@@ -39,9 +39,6 @@ inline int SidesPerSheet(const QMDSpec& record) { return record.bScanDuplex ? 2 
 // Whether the status ends the feed, so that the scanner reads no further sheet by itself.
 bool IsFeederStop(int status);
 
-// Moves `*index` by `delta` round a ring of `size` slots.
-[[nodiscard]] int AdvanceRingIndex(std::int32_t delta, std::uint32_t* index, std::int32_t size);
-
 // Throughout, `buffered` says that the scanner keeps each side until it is released
 // (Capability::HostBufferManagement).
 class PageRing {
@@ -77,6 +74,9 @@ public:
     bool ConsumeTakenPageMultifeed();
     // The host asks for more releases: adds them to dwFlushCount, up to the sheets that the ring holds.
     void AddFlushCount(QMDSpec& record, std::uint32_t releases);
+    // Keeps the thread from taking dwFlushCount while the host's table reads it. The holder calls no other
+    // operation of the ring.
+    [[nodiscard]] std::unique_lock<std::mutex> HoldFlushCount() const { return std::unique_lock(m_lock); }
     // The number of sides that the scanner still holds, which then counts as 0.
     int TakeScannerSides();
     // No release is owed any more, and the next front side taken owes none.
@@ -127,6 +127,7 @@ private:
     // All of these need the lock held.
     bool PrefetchShouldWait(bool buffered) const;
     bool EndsMultifeedSheet(const ReadOutcome& outcome);
+    void AdvanceRingIndex(std::uint32_t& index) const { index = (index + 1) % m_nRingLimit; }
     void Rewind();
     void Empty();
 

@@ -10,6 +10,14 @@ namespace zyv {
 
 enum class Side : std::uint32_t { Front = 1, Back = 2 };
 
+// The scan area is measured in these.
+constexpr std::uint32_t kUnitsPerInch = 1200;
+
+constexpr std::uint32_t RoundDown(std::uint32_t value, std::uint32_t step) { return value - value % step; }
+constexpr std::uint32_t RoundUp(std::uint32_t value, std::uint32_t step) {
+    return RoundDown(value + step - 1, step);
+}
+
 // The fields that the descriptors of every command set share.
 namespace descriptor {
 

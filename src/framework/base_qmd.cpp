@@ -131,6 +131,12 @@ int BaseQMD::OnTerminate(const HostCall&) {
     return TableOf(*m_lpQMDSpec).Destroy();
 }
 
+int BaseQMD::OnReloadModuleInfo(const HostCall&) {
+    // The defaults overwrite fields that the prefetch thread reads.
+    if (const int result = WaitForPrefetchThread()) return result;
+    return LoadModuleInfo();
+}
+
 int BaseQMD::OnAcquirePage(const HostCall&) {
     const host::Bag bag = HostBag(*m_lpQMDSpec);
     if (!bag) return status::kOk;

@@ -80,7 +80,7 @@ public:
     virtual int OnShowDialog(const HostCall&) { return status::kOk; }
 
     // Sub-codes of the source command.
-    int OnReloadModuleInfo(const HostCall&) { return LoadModuleInfo(); }
+    int OnReloadModuleInfo(const HostCall& call);
     virtual int OnAcquirePage(const HostCall& call);
     virtual int OnSourceCommand14(const HostCall&) { return status::kOk; }
     virtual int OnSourceCommand5(const HostCall&) { return status::kOk; }

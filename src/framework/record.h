@@ -264,6 +264,15 @@ constexpr std::uint32_t k500 = 0x2000;
 constexpr std::uint32_t k600 = 0x0080;
 }  // namespace dpi_flag
 
+// The bits of wScanPaperSource.
+namespace paper_source {
+constexpr std::uint16_t kFlatbed = 0x01;
+constexpr std::uint16_t kFeeder = 0x02;
+constexpr std::uint16_t kManualFeed = 0x04;
+constexpr std::uint16_t kAssistedManualFeed = 0x08;
+constexpr std::uint16_t kAnyFeeder = 0x0E;
+}  // namespace paper_source
+
 // The values of "output_image_color_format" and dwOutputColorFormat.
 namespace output_format {
 constexpr std::uint32_t kColor = 1;

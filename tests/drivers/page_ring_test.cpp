@@ -220,6 +220,19 @@ TEST_F(Prefetch, ReadThatOutlastsTheLimitTimesEverythingOutAndLosesNothing) {
     expectTimeoutAfter(60s, [&] { return NewBatch(); });
     expectTimeoutAfter(60s, [&] { return m_driver.OnBatchEnd({}); });
     expectTimeoutAfter(60s, [&] { return m_driver.OnClose({}); });
+    expectTimeoutAfter(60s, [&] { return m_driver.OnOpen({}); });
+    expectTimeoutAfter(60s, [&] { return m_driver.OnSourceCommand2({}); });
+    expectTimeoutAfter(60s, [&] { return m_driver.OnReloadModuleInfo({}); });
+    for (const std::uint32_t field : {1, 4, 13, 14, 19}) {
+        expectTimeoutAfter(60s, [&] {
+            return m_driver.OnSetField({4108, field, 0, reinterpret_cast<void*>(1), 4});
+        });
+    }
+    // What the thread does not go by is written, and the flush count read, without waiting for it.
+    std::uint32_t flushCount = 1;
+    EXPECT_EQ(m_driver.OnSetField({4108, 89, 0, reinterpret_cast<void*>(1), 4}), 0);
+    EXPECT_EQ(m_driver.OnGetField({4107, 88, 0, &flushCount, 4}), 0);
+    EXPECT_EQ(flushCount, 0U);
     expectTimeoutAfter(30s, [&] { return m_driver.StopPrefetchThread(); });
     EXPECT_EQ(m_driver.TakeTraffic(), "");
 

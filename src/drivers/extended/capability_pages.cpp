@@ -100,8 +100,6 @@ constexpr NumberRow kNumbersF1[] = {
     {AdfElevatorMaximum, 32, 2}, {SleepTimeoutMaximum, 34, 2},
 };
 
-constexpr std::uint32_t kUnitsPerInch = 1200;
-
 void DecodeFlags(std::span<const FlagRow> rows, ConstBytes page, Capabilities& capabilities) {
     for (const FlagRow& row : rows) capabilities.Set(row.id, row.bits.AllIn(page));
 }

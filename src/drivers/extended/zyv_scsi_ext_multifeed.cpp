@@ -103,7 +103,6 @@ bool ZyvSCSIExt<T>::SetMultifeedSensors(Value value, bool commit) {
 // The setting is the tolerance beyond the length of the page.
 template <class T>
 bool ZyvSCSIExt<T>::SetMultifeedLength(Value value, bool commit) {
-    constexpr std::uint32_t kUnitsPerInch = 1200;
     if (!MarkMultifeedField(kLength) || !this->Has(Capability::LengthMultifeed)) return false;
 
     std::uint32_t width = 0, length = 0;

@@ -18,7 +18,6 @@ void GiveExtendedForm(WindowData& window) {
 
 // A measure in 1/1200 inch, as whole pixels raised to a multiple of `step`.
 std::uint32_t AlignPixels(std::uint32_t measure, std::uint32_t resolution, std::uint32_t step) {
-    constexpr std::uint64_t kUnitsPerInch = 1200;
     const std::uint64_t pixels = std::uint64_t{measure} * resolution / kUnitsPerInch;
     return static_cast<std::uint32_t>((pixels + step - 1) / step * step * kUnitsPerInch / resolution);
 }

@@ -81,13 +81,9 @@ constexpr ErrorRow kHostCodes[] = {
 constexpr std::uint32_t kModeJpeg = 0x80;
 constexpr std::uint32_t kModeSubsampled = 0x40;
 
-std::uint32_t RoundUp(std::uint32_t value, std::uint32_t step) { return (value + step - 1) / step * step; }
-std::uint32_t RoundDown(std::uint32_t value, std::uint32_t step) { return value / step * step; }
-
 // Makes the scan area, in 1/1200 inch, a whole number of JPEG blocks.
 void AlignForJpeg(const QMDSpec& record, std::uint8_t compressionCode, std::uint32_t& width,
                   std::uint32_t& length) {
-    constexpr std::uint32_t kUnitsPerInch = 1200;
     constexpr std::uint32_t kBlock = 8, kSubsampledBlock = 16;
 
     const std::uint32_t pixel = kUnitsPerInch / SourceQMD::DpiFromFlag(record.dwScanDPI);

@@ -61,11 +61,11 @@ constexpr Endorser kEndorsers[] = {{{32, 0x08}, {92, 0xE0}, 0, 5}, {{32, 0x01}, 
 
 void OfferFamilyDefaults(QMDSpec& record) {
     constexpr std::uint32_t kPaperSizes = 0x02C0B0F8;
-    constexpr std::uint16_t kPortraitAndLandscape = 3, kFlatbedAndFeeder = 3;
+    constexpr std::uint16_t kPortraitAndLandscape = 3;
 
     record.caps.dwScanPaperSize = kPaperSizes;
     record.caps.wScanOrientation = kPortraitAndLandscape;
-    record.caps.wScanPaperSource = kFlatbedAndFeeder;
+    record.caps.wScanPaperSource = paper_source::kFlatbed | paper_source::kFeeder;
     record.bSparrowEnable = record.caps.bSparrowEnable = 1;
     record.bInvertColor = 0;
     record.caps.bInvertColor = 1;
@@ -74,12 +74,11 @@ void OfferFamilyDefaults(QMDSpec& record) {
 
 void DecodeFeedOffer(const VendorPageF0& page, Capabilities& capabilities, CapabilityCopies& offered) {
     constexpr std::uint32_t kSimplexOnly = 1, kSimplexOrDuplex = 2;
-    constexpr std::uint16_t kFlatbedSource = 1, kFeederSource = 2;
 
     capabilities.Set(Capability::Duplex, kDuplex.IsSetIn(page));
     offered.bScanDuplex = kDuplex.IsSetIn(page) ? kSimplexOrDuplex : kSimplexOnly;
-    if (kFeeder.IsSetIn(page)) offered.wScanPaperSource |= kFeederSource;
-    if (kFlatbed.IsSetIn(page)) offered.wScanPaperSource |= kFlatbedSource;
+    if (kFeeder.IsSetIn(page)) offered.wScanPaperSource |= paper_source::kFeeder;
+    if (kFlatbed.IsSetIn(page)) offered.wScanPaperSource |= paper_source::kFlatbed;
 }
 
 void DecodeImageOffer(const VendorPageF0& page, Capabilities& capabilities, CapabilityCopies& offered) {

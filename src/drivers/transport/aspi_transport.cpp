@@ -80,6 +80,8 @@ constexpr std::uint8_t FlagsOf(Direction direction) {
 
 }  // namespace
 
+struct AspiTransport::RequestBlock : ExecuteRequest {};
+
 std::unique_ptr<AspiTransport> AspiTransport::Open() {
     os::Library library(os::OpenLibrary(kLibraryName));
     if (!library) return nullptr;
@@ -97,9 +99,12 @@ std::unique_ptr<AspiTransport> AspiTransport::Open() {
 }
 
 AspiTransport::AspiTransport(os::Library library, GetSupportInfo* getSupportInfo, SendCommand* sendCommand)
-    : m_library(std::move(library)),
+    : m_Srb(std::make_unique<RequestBlock>()),
+      m_library(std::move(library)),
       m_pfnGetASPI32SupportInfo(getSupportInfo),
       m_pfnSendASPI32Command(sendCommand) {}
+
+AspiTransport::~AspiTransport() = default;
 
 int AspiTransport::AdapterCount() { return static_cast<std::uint8_t>(m_pfnGetASPI32SupportInfo()); }
 
@@ -130,15 +135,15 @@ bool AspiTransport::Execute(const ScsiAddress& address, ConstBytes cdb, const Da
 
 std::uint8_t AspiTransport::Send(const ScsiAddress& address, ConstBytes cdb, const DataPhase& data,
                                  SenseData& sense) {
-    alignas(void*) ExecuteRequest request{
-        .header = {kExecuteScsiCommand, kComplete, address.adapter, FlagsOf(data.direction)},
-        .target = address.target,
-        .lun = address.lun,
-        .dataLength = data.length,
-        .data = data.buffer,
-        .senseLength = SenseData::kSize,
-        .cdbLength = static_cast<std::uint8_t>(cdb.size()),
-        .completionEvent = m_completed.NativeHandle()};
+    ExecuteRequest& request = *m_Srb;
+    request = {.header = {kExecuteScsiCommand, kComplete, address.adapter, FlagsOf(data.direction)},
+               .target = address.target,
+               .lun = address.lun,
+               .dataLength = data.length,
+               .data = data.buffer,
+               .senseLength = SenseData::kSize,
+               .cdbLength = static_cast<std::uint8_t>(cdb.size()),
+               .completionEvent = m_completed.NativeHandle()};
     std::ranges::copy(cdb, request.cdb);
 
     m_completed.Reset();

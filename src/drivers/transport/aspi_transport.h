@@ -18,6 +18,7 @@ public:
     // Null when the library is missing or lacks an entry point.
     static std::unique_ptr<AspiTransport> Open();
     AspiTransport(os::Library library, GetSupportInfo* getSupportInfo, SendCommand* sendCommand);
+    ~AspiTransport();
 
     int AdapterCount();
     bool SetTimeout(const ScsiAddress& address, std::uint32_t value);
@@ -30,6 +31,9 @@ private:
     // One try; answers the request's status.
     std::uint8_t Send(const ScsiAddress& address, ConstBytes cdb, const DataPhase& data, SenseData& sense);
 
+    // Not on the stack, and freed after the library: that may still write to it once it has signalled.
+    struct RequestBlock;
+    std::unique_ptr<RequestBlock> m_Srb;
     os::Library m_library;
     GetSupportInfo* m_pfnGetASPI32SupportInfo;
     SendCommand* m_pfnSendASPI32Command;

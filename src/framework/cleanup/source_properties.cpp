@@ -12,10 +12,6 @@ namespace {
 
 constexpr char kFujitsu[] = "FUJITSU";
 
-// The paper sources whose sheets pass the endorser.
-constexpr std::uint32_t kFujitsuFeeder = 0x02;
-constexpr std::uint32_t kEveryFeeder = 0x0E;
-
 struct CharSetRow {
     const char* make;         // compared without case
     const char* modelPrefix;  // compared with case
@@ -42,9 +38,10 @@ EndorserCharSet CharSetOf(const QMDSpec& record) {
 void MoveCounter(const QMDSpec& record, int (ZyvScsiAdvProperties::*move)(host::Bag, std::uint32_t)) {
     if (EqualsNoCase(TextOf(record.szMakeDesc), kFujitsu)) {
         std::ignore =
-            (fj4990AdvProperties().*move)(HostBag(record), record.wScanPaperSource & kFujitsuFeeder);
+            (fj4990AdvProperties().*move)(HostBag(record), record.wScanPaperSource & paper_source::kFeeder);
     } else {
-        std::ignore = (bh8000AdvProperties().*move)(HostBag(record), record.wScanPaperSource & kEveryFeeder);
+        std::ignore = (bh8000AdvProperties().*move)(HostBag(record),
+                                                    record.wScanPaperSource & paper_source::kAnyFeeder);
     }
 }
 
