@@ -11,6 +11,9 @@
 
 #define IDC_STATIC (-1)
 
+// An up-down control that sits inside the edit before it, and writes its position there.
+#define BUDDY_SPIN_STYLE UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS
+
 // Template headers, to be followed by BEGIN, the controls and END.
 // clang-format off
 #define PAGE_TEMPLATE(id, caption) \

@@ -30,6 +30,8 @@ struct ComboEntry {
     int value;  // the entry's item data
 };
 
+constexpr int kDocumentListItemHeight = 14;  // pixels, in the lists of document types
+
 // Refills the list, selects the entry of that value if there is one, and enables the list.
 void FillComboFromTable(const window::ComboBox& list, std::span<const ComboEntry> table, int value);
 

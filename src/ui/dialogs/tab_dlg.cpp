@@ -34,31 +34,31 @@ constexpr PageRow kPages[] = {
     // "Endorser"
     {BindEndorserPage, kGeneric | kCanon},
     // "Color"
-    // TODO: {BindColorPage, kAll},
+    {BindColorPage, kAll},
     // "Picking Rectangle"
-    // TODO: {BindPickRectPage, kAll},
+    {BindPickRectPage, kAll},
     // "Rotation"
-    // TODO: {BindRotationPage, kAll},
+    {BindRotationPage, kAll},
     // "Others"
-    // TODO: {BindScannerSetupPage, kCanon},
+    {BindScannerSetupPage, kCanon},
     // "Continuous Sheet"
-    // TODO: {BindMaxDocPage, kGeneric | kCanon | kBbh},
+    {BindMaxDocPage, kGeneric | kCanon | kBbh},
     // "Toggle Color Mode"
-    // TODO: {BindTogglePatchPage, kBbh | kKodakV},
+    {BindTogglePatchPage, kBbh | kKodakV},
     // "Document Setup"
-    // TODO: {BindDocSetupPage, kBbh},
+    {BindDocSetupPage, kBbh},
     // "Imprinter"
     {BindImprinterPage, kBbh | kKodakV},
     // "Advanced Color"
-    // TODO: {BindAdvancedColorPage, kBbh},
+    {BindAdvancedColorPage, kBbh},
     // "Multifeed"
-    // TODO: {BindCanonMultifeedPage, kCanon},
+    {BindCanonMultifeedPage, kCanon},
     // "Multifeed"
-    // TODO: {BindBbhMultifeedPage, kBbh},
+    {BindBbhMultifeedPage, kBbh},
     // "Multifeed"
-    // TODO: {BindKodakMultifeedPage, kKodakV},
+    {BindKodakMultifeedPage, kKodakV},
     // "General"
-    // TODO: {BindFeederPage, kGeneric | kKodakV},
+    {BindFeederPage, kGeneric | kKodakV},
     // "About"
     {BindAboutPage, kAll},
 };

@@ -22,9 +22,7 @@ private:
 }  // namespace
 
 std::unique_ptr<SheetPage> BindAboutPage(const PageContext& context) {
-    auto page = std::make_unique<CPageAbout>();
-    page->SetProperties(context.properties.GetAboutInfo());
-    return page;
+    return MakePage<CPageAbout>(context.properties.GetAboutInfo());
 }
 
 }  // namespace zyv

@@ -39,6 +39,14 @@ struct PageContext {
     HelpViewer& help;
 };
 
+// A new page that has been handed its models.
+template <class Page, class... Models>
+std::unique_ptr<SheetPage> MakePage(Models... models) {
+    auto page = std::make_unique<Page>();
+    page->SetProperties(models...);
+    return page;
+}
+
 // Each makes one page and hands it its models. They are defined with their pages, and listed in the
 // sheet's page table.
 using PageBinder = std::unique_ptr<SheetPage>(const PageContext& context);
