@@ -31,35 +31,20 @@ struct PageRow {
 
 // In the order in which the pages are shown and saved.
 constexpr PageRow kPages[] = {
-    // "Endorser"
     {BindEndorserPage, kGeneric | kCanon},
-    // "Color"
     {BindColorPage, kAll},
-    // "Picking Rectangle"
     {BindPickRectPage, kAll},
-    // "Rotation"
     {BindRotationPage, kAll},
-    // "Others"
     {BindScannerSetupPage, kCanon},
-    // "Continuous Sheet"
     {BindMaxDocPage, kGeneric | kCanon | kBbh},
-    // "Toggle Color Mode"
     {BindTogglePatchPage, kBbh | kKodakV},
-    // "Document Setup"
     {BindDocSetupPage, kBbh},
-    // "Imprinter"
     {BindImprinterPage, kBbh | kKodakV},
-    // "Advanced Color"
     {BindAdvancedColorPage, kBbh},
-    // "Multifeed"
     {BindCanonMultifeedPage, kCanon},
-    // "Multifeed"
     {BindBbhMultifeedPage, kBbh},
-    // "Multifeed"
     {BindKodakMultifeedPage, kKodakV},
-    // "General"
     {BindFeederPage, kGeneric | kKodakV},
-    // "About"
     {BindAboutPage, kAll},
 };
 

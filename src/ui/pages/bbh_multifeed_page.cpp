@@ -22,9 +22,12 @@ struct Sensor {
 };
 
 constexpr Sensor kSensors[] = {
-    {IDC_BBH_MF_LEFT, &Model::LeftSensorEnable2, &Model::LeftMinSize, &Model::LeftMinSizeEnable, &Model::LeftZoneLength},
-    {IDC_BBH_MF_CENTER, &Model::CenterSensorEnable2, &Model::CenterMinSize, &Model::CenterMinSizeEnable, &Model::CenterZoneLength},
-    {IDC_BBH_MF_RIGHT, &Model::RightSensorEnable2, &Model::RightMinSize, &Model::RightMinSizeEnable, &Model::RightZoneLength},
+    {IDC_BBH_MF_LEFT, &Model::LeftSensorEnable2, &Model::LeftMinSize, &Model::LeftMinSizeEnable,
+     &Model::LeftZoneLength},
+    {IDC_BBH_MF_CENTER, &Model::CenterSensorEnable2, &Model::CenterMinSize, &Model::CenterMinSizeEnable,
+     &Model::CenterZoneLength},
+    {IDC_BBH_MF_RIGHT, &Model::RightSensorEnable2, &Model::RightMinSize, &Model::RightMinSizeEnable,
+     &Model::RightZoneLength},
 };
 
 // 1 to 25.5 inches.
@@ -37,7 +40,8 @@ public:
         On(Event::Clicked, IDC_BBH_MF_NOTIFY, [this] { SetAction(multifeed_action::kNotify); });
         On(Event::Clicked, IDC_BBH_MF_STOP, [this] { SetAction(multifeed_action::kStop); });
         On(Event::Clicked, IDC_BBH_MF_OFF, [this] { SetAction(multifeed_action::kNone); });
-        On(Event::Clicked, {IDC_BBH_MF_LEFT, IDC_BBH_MF_CENTER, IDC_BBH_MF_RIGHT}, [this] { OnSensorCheck(); });
+        On(Event::Clicked, {IDC_BBH_MF_LEFT, IDC_BBH_MF_CENTER, IDC_BBH_MF_RIGHT},
+           [this] { OnSensorCheck(); });
         On(Event::Clicked, IDC_BBH_MF_INCHES, [this] { ShowLengthIn(length_unit::kInches); });
         On(Event::Clicked, IDC_BBH_MF_MM, [this] { ShowLengthIn(length_unit::kMillimetres); });
         On(Event::FocusLost, IDC_BBH_MF_SIZE, [this] { OnKillFocusLength(); });

@@ -22,7 +22,8 @@ public:
         for (const Sensor& sensor : m_sensors) {
             On(Event::Clicked, sensor.box, [this, &sensor] { EnableZone(sensor, IsChecked(sensor.box)); });
         }
-        for (ZoneValue& zone : m_zoneValues) On(Event::FocusLost, zone.edit.Id(), [this, &zone] { ReadBack(zone); });
+        for (ZoneValue& zone : m_zoneValues)
+            On(Event::FocusLost, zone.edit.Id(), [this, &zone] { ReadBack(zone); });
     }
 
     void SetProperties(Model* model) {
@@ -30,7 +31,8 @@ public:
         for (Sensor& sensor : m_sensors) sensor.checked = (model->*sensor.enable)();
         for (ZoneValue& zone : m_zoneValues) zone.length = (model->*zone.stored)();
         const int unit = model->Units();
-        m_nUnits = unit == length_unit::kInches || unit == length_unit::kMillimetres ? unit : length_unit::kPixels;
+        m_nUnits =
+            unit == length_unit::kInches || unit == length_unit::kMillimetres ? unit : length_unit::kPixels;
         m_bLengthEnable = model->LengthEnable();
         m_bUltrasonicEnable = model->UltrasonicEnable();
     }
@@ -73,7 +75,9 @@ private:
         }
     }
 
-    void EnableZone(const Sensor& sensor, bool enable) const { EnableItems({sensor.topEdit, sensor.lengthEdit}, enable); }
+    void EnableZone(const Sensor& sensor, bool enable) const {
+        EnableItems({sensor.topEdit, sensor.lengthEdit}, enable);
+    }
 
     void ShowZonesIn(int unit) {
         m_nUnits = unit;
@@ -101,7 +105,8 @@ private:
 
     Sensor m_sensors[3] = {
         {IDC_CANON_MF_LEFT, IDC_CANON_MF_LEFT_TOP, IDC_CANON_MF_LEFT_LENGTH, &Model::LeftSensorEnable},
-        {IDC_CANON_MF_CENTER, IDC_CANON_MF_CENTER_TOP, IDC_CANON_MF_CENTER_LENGTH, &Model::CenterSensorEnable},
+        {IDC_CANON_MF_CENTER, IDC_CANON_MF_CENTER_TOP, IDC_CANON_MF_CENTER_LENGTH,
+         &Model::CenterSensorEnable},
         {IDC_CANON_MF_RIGHT, IDC_CANON_MF_RIGHT_TOP, IDC_CANON_MF_RIGHT_LENGTH, &Model::RightSensorEnable},
     };
     ZoneValue m_zoneValues[6] = {

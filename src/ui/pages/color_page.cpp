@@ -44,7 +44,8 @@ private:
     void OnInitDialog() override {
         SheetPage::OnInitDialog();
         m_frontDropout.Show(m_pModel->FrontDropoutColor(), m_pModel->DropoutCapable());
-        m_backDropout.Show(m_pModel->BackDropoutColor(), m_pModel->DropoutCapable(), m_pModel->DuplexCapable());
+        m_backDropout.Show(m_pModel->BackDropoutColor(), m_pModel->DropoutCapable(),
+                           m_pModel->DuplexCapable());
 
         const bool jpegCapable = m_pModel->JpegCapable() != 0;
         EnableItems({IDC_COLOR_JPEG_GROUP, IDC_COLOR_JPEG_ENABLE}, jpegCapable);
@@ -56,7 +57,8 @@ private:
 
     void FillYuvList() const {
         for (const ComboEntry& sampling : kYuvSamplings) {
-            if (m_pModel->JpegYuvCapable() & sampling.value) m_cbYuv.Add(LoadText(sampling.stringId), sampling.value);
+            if (m_pModel->JpegYuvCapable() & sampling.value)
+                m_cbYuv.Add(LoadText(sampling.stringId), sampling.value);
         }
         if (m_cbYuv.Count() == 1) {
             m_cbYuv.Select(0);
@@ -66,8 +68,9 @@ private:
     }
 
     void EnableQualityControls(bool enable) const {
-        EnableItems({IDC_COLOR_QUALITY_LABEL, IDC_COLOR_GOOD, IDC_COLOR_BETTER, IDC_COLOR_BEST, IDC_COLOR_CUSTOM},
-                    enable);
+        EnableItems(
+            {IDC_COLOR_QUALITY_LABEL, IDC_COLOR_GOOD, IDC_COLOR_BETTER, IDC_COLOR_BEST, IDC_COLOR_CUSTOM},
+            enable);
         EnableCustomQualityControls(enable);
     }
 

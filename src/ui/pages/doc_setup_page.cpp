@@ -90,7 +90,9 @@ private:
         m_cbTypes.Select(m_cbTypes.Selection());
     }
 
-    bool HasKnownUnit() const { return m_nUnits == length_unit::kInches || m_nUnits == length_unit::kMillimetres; }
+    bool HasKnownUnit() const {
+        return m_nUnits == length_unit::kInches || m_nUnits == length_unit::kMillimetres;
+    }
 
     void EnableSizeControls() const {
         EnableItems({IDC_DOC_SIZE, IDC_DOC_INCHES, IDC_DOC_MM, IDC_DOC_RAGGED_GROUP, IDC_DOC_SIZE_LABEL,
@@ -153,10 +155,12 @@ private:
         m_pModel->HighSkewEnable() = m_bLargeSkew;
         m_pModel->NegativeImageEnable() = EncodeNegativeImage(m_negative);
         m_pModel->RaggedEdgeEnable() = m_bIgnoreRaggedEdges;
-        m_pModel->RaggedEdgeUnits() = IsChecked(IDC_DOC_INCHES) ? length_unit::kInches : length_unit::kMillimetres;
+        m_pModel->RaggedEdgeUnits() =
+            IsChecked(IDC_DOC_INCHES) ? length_unit::kInches : length_unit::kMillimetres;
         m_pModel->RaggedEdgeSize() = m_edSize.Length() / kLengthsPerTenth;
         if (m_pModel->DarkBackgroundCropCapable()) {
-            m_pModel->DarkBackgroundCrop() = m_nDarkCropLevel | (IsChecked(IDC_DOC_CROP_ENABLE) ? kDarkCropOn : 0);
+            m_pModel->DarkBackgroundCrop() =
+                m_nDarkCropLevel | (IsChecked(IDC_DOC_CROP_ENABLE) ? kDarkCropOn : 0);
         }
     }
 

@@ -19,12 +19,27 @@ struct Count {
     std::int32_t& (ADFProperties::*value)();
 };
 
-constexpr Count kHopperSheets = {IDC_ADF_HOPPER, IDC_ADF_HOPPER_GROUP, IDC_ADF_HOPPER_LABEL, IDC_ADF_HOPPER_MAXIMUM,
-                           25, &ADFProperties::ElevatorMaxCapable, &ADFProperties::ElevatorHeight};
-constexpr Count kTimeoutSeconds = {IDC_ADF_TIMEOUT, IDC_ADF_TIMEOUT_GROUP, IDC_ADF_TIMEOUT_LABEL, IDC_ADF_TIMEOUT_MAXIMUM,
-                            0, &ADFProperties::TimeoutCapable, &ADFProperties::Timeout};
-constexpr Count kSleepMinutes = {IDC_ADF_SLEEP, IDC_ADF_SLEEP_GROUP, IDC_ADF_SLEEP_LABEL, IDC_ADF_SLEEP_MAXIMUM,
-                          5, &ADFProperties::SleepTimeoutMax, &ADFProperties::SleepTimeout};
+constexpr Count kHopperSheets = {IDC_ADF_HOPPER,
+                                 IDC_ADF_HOPPER_GROUP,
+                                 IDC_ADF_HOPPER_LABEL,
+                                 IDC_ADF_HOPPER_MAXIMUM,
+                                 25,
+                                 &ADFProperties::ElevatorMaxCapable,
+                                 &ADFProperties::ElevatorHeight};
+constexpr Count kTimeoutSeconds = {IDC_ADF_TIMEOUT,
+                                   IDC_ADF_TIMEOUT_GROUP,
+                                   IDC_ADF_TIMEOUT_LABEL,
+                                   IDC_ADF_TIMEOUT_MAXIMUM,
+                                   0,
+                                   &ADFProperties::TimeoutCapable,
+                                   &ADFProperties::Timeout};
+constexpr Count kSleepMinutes = {IDC_ADF_SLEEP,
+                                 IDC_ADF_SLEEP_GROUP,
+                                 IDC_ADF_SLEEP_LABEL,
+                                 IDC_ADF_SLEEP_MAXIMUM,
+                                 5,
+                                 &ADFProperties::SleepTimeoutMax,
+                                 &ADFProperties::SleepTimeout};
 
 constexpr ComboEntry kHandlingModes[] = {
     {IDS_DOCUMENT_NORMAL, document_type::kNormal},
@@ -38,7 +53,8 @@ constexpr ComboEntry kHandlingModes[] = {
 class cAutoDocFeed : public SheetPage {
 public:
     cAutoDocFeed() : SheetPage(IDD_FEEDER_PAGE, help_id::kKodakGeneral) {
-        for (Box& box : m_boxes) On(window::Event::FocusLost, box.count.edit, [this, &box] { ValidateBox(box); });
+        for (Box& box : m_boxes)
+            On(window::Event::FocusLost, box.count.edit, [this, &box] { ValidateBox(box); });
     }
 
     void SetProperties(ADFProperties* model) {
@@ -65,7 +81,8 @@ private:
         for (Box& box : m_boxes) {
             box.edit.Attach();
             box.edit.FormatValue();
-            Item(box.count.maximumLabel).SetText(FormatText(IDS_MAXIMUM, std::to_string(Maximum(box)).c_str()));
+            Item(box.count.maximumLabel)
+                .SetText(FormatText(IDS_MAXIMUM, std::to_string(Maximum(box)).c_str()));
             if (Maximum(box) == 0) DisableGroup(box.count);
         }
         if (!m_pModel->SleepModeCapable()) DisableGroup(kSleepMinutes);

@@ -23,11 +23,16 @@ struct Sensor {
 };
 
 constexpr Sensor kSensors[] = {
-    {IDC_KODAK_MF_LEFTMOST, IDC_KODAK_MF_IGNORE_LEFTMOST, &Model::LeftmostSensorEnable2, &Model::LeftmostZoneTop, &Model::LeftmostZoneLength},
-    {IDC_KODAK_MF_LEFT, IDC_KODAK_MF_IGNORE_LEFT, &Model::LeftSensorEnable2, &Model::LeftZoneTop, &Model::LeftZoneLength},
-    {IDC_KODAK_MF_CENTER, IDC_KODAK_MF_IGNORE_CENTER, &Model::CenterSensorEnable2, &Model::CenterZoneTop, &Model::CenterZoneLength},
-    {IDC_KODAK_MF_RIGHT, IDC_KODAK_MF_IGNORE_RIGHT, &Model::RightSensorEnable2, &Model::RightZoneTop, &Model::RightZoneLength},
-    {IDC_KODAK_MF_RIGHTMOST, IDC_KODAK_MF_IGNORE_RIGHTMOST, &Model::RightmostSensorEnable2, &Model::RightmostZoneTop, &Model::RightmostZoneLength},
+    {IDC_KODAK_MF_LEFTMOST, IDC_KODAK_MF_IGNORE_LEFTMOST, &Model::LeftmostSensorEnable2,
+     &Model::LeftmostZoneTop, &Model::LeftmostZoneLength},
+    {IDC_KODAK_MF_LEFT, IDC_KODAK_MF_IGNORE_LEFT, &Model::LeftSensorEnable2, &Model::LeftZoneTop,
+     &Model::LeftZoneLength},
+    {IDC_KODAK_MF_CENTER, IDC_KODAK_MF_IGNORE_CENTER, &Model::CenterSensorEnable2, &Model::CenterZoneTop,
+     &Model::CenterZoneLength},
+    {IDC_KODAK_MF_RIGHT, IDC_KODAK_MF_IGNORE_RIGHT, &Model::RightSensorEnable2, &Model::RightZoneTop,
+     &Model::RightZoneLength},
+    {IDC_KODAK_MF_RIGHTMOST, IDC_KODAK_MF_IGNORE_RIGHTMOST, &Model::RightmostSensorEnable2,
+     &Model::RightmostZoneTop, &Model::RightmostZoneLength},
 };
 
 constexpr ComboEntry kActions[] = {
@@ -111,7 +116,8 @@ private:
         UpdateIgnoreLengthControls();
     }
 
-    void InitEdit(filteredEditBox& edit, std::int32_t length, std::int32_t minimum, std::int32_t maximum) const {
+    void InitEdit(filteredEditBox& edit, std::int32_t length, std::int32_t minimum,
+                  std::int32_t maximum) const {
         edit.AttachWithUnits(m_nUnits);
         edit.SetRange(minimum, maximum, m_nUnits);
         edit.SetValue(length);
@@ -181,8 +187,9 @@ private:
         EnableItems({IDC_KODAK_MF_UNITS_GROUP, IDC_KODAK_MF_INCHES, IDC_KODAK_MF_MM}, on);
         EnableItems({IDC_KODAK_MF_SENSORS_GROUP, IDC_KODAK_MF_ENABLE_LABEL, IDC_KODAK_MF_IGNORE_LABEL}, on);
         for (const Sensor& sensor : kSensors) Item(sensor.box).Enable(on);
-        EnableItems({IDC_KODAK_MF_SENSITIVITY_GROUP, IDC_KODAK_MF_LOW, IDC_KODAK_MF_MEDIUM, IDC_KODAK_MF_HIGH},
-                    on && m_pModel->SensitivityCapable());
+        EnableItems(
+            {IDC_KODAK_MF_SENSITIVITY_GROUP, IDC_KODAK_MF_LOW, IDC_KODAK_MF_MEDIUM, IDC_KODAK_MF_HIGH},
+            on && m_pModel->SensitivityCapable());
         UpdateIgnoreChecks(on);
         UpdateIgnoreLengthControls(on);
     }
@@ -199,10 +206,13 @@ private:
         for (const Sensor& sensor : kSensors) Item(sensor.ignoreBox).Enable(on && IsChecked(sensor.box));
     }
 
-    bool IsIgnoreActive(const Sensor& sensor) const { return IsChecked(sensor.box) && IsChecked(sensor.ignoreBox); }
+    bool IsIgnoreActive(const Sensor& sensor) const {
+        return IsChecked(sensor.box) && IsChecked(sensor.ignoreBox);
+    }
 
     void UpdateIgnoreLengthControls(bool on = true) const {
-        const bool active = std::ranges::any_of(kSensors, [this](const Sensor& sensor) { return IsIgnoreActive(sensor); });
+        const bool active =
+            std::ranges::any_of(kSensors, [this](const Sensor& sensor) { return IsIgnoreActive(sensor); });
         EnableItems({IDC_KODAK_MF_UP_TO, IDC_KODAK_MF_UP_TO_LABEL, IDC_KODAK_MF_UP_TO_RANGE}, on && active);
     }
 

@@ -27,7 +27,8 @@ private:
         const std::string maximum = std::to_string(m_pModel->MaxLength());
         Item(IDC_MAXDOC_MINIMUM).SetText(minimum);
         Item(IDC_MAXDOC_MAXIMUM).SetText(maximum);
-        Item(IDC_MAXDOC_RANGE).SetText(FormatText(IDS_CONTINUOUS_SHEET_RANGE, minimum.c_str(), maximum.c_str()));
+        Item(IDC_MAXDOC_RANGE)
+            .SetText(FormatText(IDS_CONTINUOUS_SHEET_RANGE, minimum.c_str(), maximum.c_str()));
         m_slider.SetRange(kShortestInches, m_pModel->MaxLength());
         m_slider.SetPosition(m_pModel->CurrentLength());
         UpdateLengthLabels();
@@ -36,7 +37,8 @@ private:
     void UpdateLengthLabels() {
         m_nLength = std::min(std::max(m_slider.Position(), kShortestInches), m_pModel->MaxLength());
         Item(IDC_MAXDOC_INCHES).SetText(std::to_string(m_nLength));
-        Item(IDC_MAXDOC_CENTIMETRES).SetText(Format("%.2f", static_cast<float>(m_nLength) * kCentimetresPerInch));
+        Item(IDC_MAXDOC_CENTIMETRES)
+            .SetText(Format("%.2f", static_cast<float>(m_nLength) * kCentimetresPerInch));
     }
 
     void SaveToProperties() override { m_pModel->CurrentLength() = m_nLength; }

@@ -37,11 +37,14 @@ constexpr Side kFront = {
     .pixelButton = IDC_CLIP_FRONT_PIXELS,
     .enable = &ClipProperties::FrontEnable,
     .unit = &ClipProperties::FrontUnit,
-    .fields = {
-        {IDC_CLIP_FRONT_TOP_LABEL, IDC_CLIP_FRONT_TOP, IDC_CLIP_FRONT_TOP_SPIN, &ClipProperties::FrontTop},
-        {IDC_CLIP_FRONT_LEFT_LABEL, IDC_CLIP_FRONT_LEFT, IDC_CLIP_FRONT_LEFT_SPIN, &ClipProperties::FrontLeft},
-        {IDC_CLIP_FRONT_WIDTH_LABEL, IDC_CLIP_FRONT_WIDTH, IDC_CLIP_FRONT_WIDTH_SPIN, &ClipProperties::FrontWidth},
-        {IDC_CLIP_FRONT_HEIGHT_LABEL, IDC_CLIP_FRONT_HEIGHT, IDC_CLIP_FRONT_HEIGHT_SPIN, &ClipProperties::FrontHeight}},
+    .fields = {{IDC_CLIP_FRONT_TOP_LABEL, IDC_CLIP_FRONT_TOP, IDC_CLIP_FRONT_TOP_SPIN,
+                &ClipProperties::FrontTop},
+               {IDC_CLIP_FRONT_LEFT_LABEL, IDC_CLIP_FRONT_LEFT, IDC_CLIP_FRONT_LEFT_SPIN,
+                &ClipProperties::FrontLeft},
+               {IDC_CLIP_FRONT_WIDTH_LABEL, IDC_CLIP_FRONT_WIDTH, IDC_CLIP_FRONT_WIDTH_SPIN,
+                &ClipProperties::FrontWidth},
+               {IDC_CLIP_FRONT_HEIGHT_LABEL, IDC_CLIP_FRONT_HEIGHT, IDC_CLIP_FRONT_HEIGHT_SPIN,
+                &ClipProperties::FrontHeight}},
 };
 
 constexpr Side kBack = {
@@ -51,11 +54,13 @@ constexpr Side kBack = {
     .pixelButton = IDC_CLIP_BACK_PIXELS,
     .enable = &ClipProperties::BackEnable,
     .unit = &ClipProperties::BackUnit,
-    .fields = {
-        {IDC_CLIP_BACK_TOP_LABEL, IDC_CLIP_BACK_TOP, IDC_CLIP_BACK_TOP_SPIN, &ClipProperties::BackTop},
-        {IDC_CLIP_BACK_LEFT_LABEL, IDC_CLIP_BACK_LEFT, IDC_CLIP_BACK_LEFT_SPIN, &ClipProperties::BackLeft},
-        {IDC_CLIP_BACK_WIDTH_LABEL, IDC_CLIP_BACK_WIDTH, IDC_CLIP_BACK_WIDTH_SPIN, &ClipProperties::BackWidth},
-        {IDC_CLIP_BACK_HEIGHT_LABEL, IDC_CLIP_BACK_HEIGHT, IDC_CLIP_BACK_HEIGHT_SPIN, &ClipProperties::BackHeight}},
+    .fields = {{IDC_CLIP_BACK_TOP_LABEL, IDC_CLIP_BACK_TOP, IDC_CLIP_BACK_TOP_SPIN, &ClipProperties::BackTop},
+               {IDC_CLIP_BACK_LEFT_LABEL, IDC_CLIP_BACK_LEFT, IDC_CLIP_BACK_LEFT_SPIN,
+                &ClipProperties::BackLeft},
+               {IDC_CLIP_BACK_WIDTH_LABEL, IDC_CLIP_BACK_WIDTH, IDC_CLIP_BACK_WIDTH_SPIN,
+                &ClipProperties::BackWidth},
+               {IDC_CLIP_BACK_HEIGHT_LABEL, IDC_CLIP_BACK_HEIGHT, IDC_CLIP_BACK_HEIGHT_SPIN,
+                &ClipProperties::BackHeight}},
 };
 
 class CPagePickRect : public SheetPage {
@@ -63,7 +68,8 @@ public:
     CPagePickRect() : SheetPage(IDD_PICK_RECT_PAGE, help_id::kPickingRectangle) {
         for (Column* column : {&m_front, &m_back}) {
             const Side& side = column->side;
-            On(Event::Clicked, side.enableBox, [this, &side] { EnableControls(side, IsChecked(side.enableBox)); });
+            On(Event::Clicked, side.enableBox,
+               [this, &side] { EnableControls(side, IsChecked(side.enableBox)); });
             On(Event::Clicked, side.inchButton, [this, column] { ChangeUnit(*column, clip_unit::kInches); });
             On(Event::Clicked, side.pixelButton, [this, column] { ChangeUnit(*column, clip_unit::kPixels); });
             for (const Field& field : side.fields) {

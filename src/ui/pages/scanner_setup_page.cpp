@@ -39,7 +39,9 @@ public:
     }
 
 private:
-    void DoDataExchange(window::DataExchange& exchange) override { exchange.Radio(IDC_SETUP_HIGH_SPEED, m_nSpeed); }
+    void DoDataExchange(window::DataExchange& exchange) override {
+        exchange.Radio(IDC_SETUP_HIGH_SPEED, m_nSpeed);
+    }
 
     void OnInitDialog() override {
         SheetPage::OnInitDialog();

@@ -37,7 +37,8 @@ constexpr int kHighestShownGamma = 100;
 class cTogglePatch : public SheetPage {
 public:
     cTogglePatch() : SheetPage(IDD_TOGGLE_PATCH_PAGE, help_id::kTogglePatch) {
-        On(Event::Clicked, IDC_TOGGLE_ENABLE, [this] { EnableTogglePatchControls(IsChecked(IDC_TOGGLE_ENABLE)); });
+        On(Event::Clicked, IDC_TOGGLE_ENABLE,
+           [this] { EnableTogglePatchControls(IsChecked(IDC_TOGGLE_ENABLE)); });
         On(Event::Clicked, IDC_TOGGLE_COLOR_DETECTION, [this] { UpdateDpiEnable(); });
     }
 
@@ -57,18 +58,20 @@ private:
         ShowOptions();
         EnableTogglePatchControls(m_pModel->TogglePatchEnable());
         for (const DpiEntry& entry : kDpiEntries) {
-            if (m_pModel->BitonalResolutions() & entry.flag) m_cbDpi.Add(std::to_string(entry.dpi), entry.dpi);
+            if (m_pModel->BitonalResolutions() & entry.flag)
+                m_cbDpi.Add(std::to_string(entry.dpi), entry.dpi);
         }
         m_cbDpi.SelectData(m_pModel->BitonalDpi());
         for (const ModeLine& line : kModeLines) {
-            if (line.colorFormat == m_pModel->OutputColorFormat()) Item(IDC_TOGGLE_CURRENT_MODE).SetText(LoadText(line.stringId));
+            if (line.colorFormat == m_pModel->OutputColorFormat())
+                Item(IDC_TOGGLE_CURRENT_MODE).SetText(LoadText(line.stringId));
         }
     }
 
     // These are set elsewhere in the host, and only shown here.
     void ShowBitonalSettings() const {
-        const std::int32_t gamma =
-            RescaleRange(m_pModel->BitonalGamma(), 0, kHighestStoredGamma, -kHighestShownGamma, kHighestShownGamma);
+        const std::int32_t gamma = RescaleRange(m_pModel->BitonalGamma(), 0, kHighestStoredGamma,
+                                                -kHighestShownGamma, kHighestShownGamma);
         Item(IDC_TOGGLE_BRIGHTNESS).SetText(std::to_string(ThresholdPercent(m_pModel->GlobalThreshold())));
         Item(IDC_TOGGLE_CONTRAST).SetText(std::to_string(ThresholdPercent(m_pModel->EdgeThreshold())));
         Item(IDC_TOGGLE_GAMMA).SetText(std::to_string(gamma));
@@ -117,7 +120,8 @@ private:
         m_pModel->StartBitonal() = IsChecked(IDC_TOGGLE_START_BITONAL);
         m_pModel->DeletePatchImages() = IsChecked(IDC_TOGGLE_DELETE);
         m_pModel->Alarm() = IsChecked(IDC_TOGGLE_TONE);
-        if (m_pModel->DualWindowAcdCapable()) m_pModel->DualWindowAcdEnable() = IsChecked(IDC_TOGGLE_COLOR_DETECTION);
+        if (m_pModel->DualWindowAcdCapable())
+            m_pModel->DualWindowAcdEnable() = IsChecked(IDC_TOGGLE_COLOR_DETECTION);
     }
 
     window::ComboBox m_cbDpi{*this, IDC_TOGGLE_DPI};

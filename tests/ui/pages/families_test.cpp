@@ -17,7 +17,9 @@ Page Panel(const char* caption, const std::string& topic) {
     return {caption, "Advanced_Properties_Dialog_Box_-_" + topic + "_Panel.htm"};
 }
 
-Page CanonPanel(const std::string& caption) { return {caption, "Canon_Adv_Prop_Dlg_Box_" + caption + "_Panel.htm"}; }
+Page CanonPanel(const std::string& caption) {
+    return {caption, "Canon_Adv_Prop_Dlg_Box_" + caption + "_Panel.htm"};
+}
 
 const Page kColor = Panel("Color", "Color");
 const Page kClip = Panel("Picking Rectangle", "Picking_Rectangle");
@@ -26,10 +28,24 @@ const Page kContinuous = Panel("Continuous Sheet", "Continuous_Sheet");
 const Page kToggle = Panel("Toggle Color Mode", "Toggle");
 const Page kAbout = Panel("About", "About");
 
-const std::vector<Page> kBbhPages = {kColor, kClip, kRotation, kContinuous, kToggle, Panel("Document Setup", "Document_Setup"),
-    Panel("Imprinter", "Imprinter"), Panel("Advanced Color", "Advanced_Color"), Panel("Multifeed", "Multifeed"), kAbout};
-const std::vector<Page> kKodakVPages = {kColor, kClip, kRotation, kToggle, Panel("Imprinter", "Kodak_Imprinter"),
-    Panel("Multifeed", "Kodak_Multifeed"), Panel("General", "Kodak_General"), kAbout};
+const std::vector<Page> kBbhPages = {kColor,
+                                     kClip,
+                                     kRotation,
+                                     kContinuous,
+                                     kToggle,
+                                     Panel("Document Setup", "Document_Setup"),
+                                     Panel("Imprinter", "Imprinter"),
+                                     Panel("Advanced Color", "Advanced_Color"),
+                                     Panel("Multifeed", "Multifeed"),
+                                     kAbout};
+const std::vector<Page> kKodakVPages = {kColor,
+                                        kClip,
+                                        kRotation,
+                                        kToggle,
+                                        Panel("Imprinter", "Kodak_Imprinter"),
+                                        Panel("Multifeed", "Kodak_Multifeed"),
+                                        Panel("General", "Kodak_General"),
+                                        kAbout};
 
 struct Family {
     const char* make;
@@ -41,7 +57,10 @@ void PrintTo(const Family& family, std::ostream* out) { *out << family.make << '
 
 const Family kFamilies[] = {
     {"Fujitsu", "Model", {Panel("Endorser", "Endorser"), kColor, kClip, kRotation, kContinuous, kAbout}},
-    {"Canon", "Model", {CanonPanel("Endorser"), kColor, kClip, kRotation, CanonPanel("Others"), kContinuous, CanonPanel("Multifeed"), kAbout}},
+    {"Canon",
+     "Model",
+     {CanonPanel("Endorser"), kColor, kClip, kRotation, CanonPanel("Others"), kContinuous,
+      CanonPanel("Multifeed"), kAbout}},
     {"BBH", "Model", kBbhPages},
     {"Kodak", "Model", kBbhPages},
     {"Kodak", "i5200V", kKodakVPages},
@@ -55,12 +74,16 @@ protected:
     void Equip() {
         for (const char* capability :
              {"ScanDuplex.Capable", "Clip.Capable", "EA.Endorse.capable", "EA.Annotate.sw.capable",
-              "ZyvscsiMultipleSpeeds.Capable", "Zyvscsi.Verify.Count.Capable", "Zyvscsi.Document.Max.Length.Capable",
-              "Zyvscsi.Toggle.Patch.Capable", "Zyvscsi.Dark.Background.Crop.Capable", "Zyvscsi.Sleep.Mode.Capable"}) {
+              "ZyvscsiMultipleSpeeds.Capable", "Zyvscsi.Verify.Count.Capable",
+              "Zyvscsi.Document.Max.Length.Capable", "Zyvscsi.Toggle.Patch.Capable",
+              "Zyvscsi.Dark.Background.Crop.Capable", "Zyvscsi.Sleep.Mode.Capable"}) {
             m_host.ui.Set(capability, 1);
         }
-        Store({{"ScannerColorDropout.Capable", 0xE0}, {"JPEG.Capable", 0x80}, {"JPEG.YUV.Capable", 0xC0},
-               {"DriverLevelRotate.Capable", 0x0F}, {"Zyvscsi.Document.Max.Length", 200},
+        Store({{"ScannerColorDropout.Capable", 0xE0},
+               {"JPEG.Capable", 0x80},
+               {"JPEG.YUV.Capable", 0xC0},
+               {"DriverLevelRotate.Capable", 0x0F},
+               {"Zyvscsi.Document.Max.Length", 200},
                {"Zyvscsi.ADF.Elevator.Maximum.Capable", 500}});
     }
 
@@ -102,9 +125,13 @@ TEST_P(SheetOfFamily, ASecondVisitChangesNothing) {
     for (const std::uint32_t dpi : {200, 300}) {
         Equip();
         // Lengths that no unit shows exactly.
-        Store({{"Destination.Vertical_DPI", dpi}, {"Clip.DPISetting", 200}, {"Zyvscsi.Multifeed.Units", 1},
-               {"Zyvscsi.Multifeed.Action", 1}, {"Zyvscsi.Multifeed.Leftzone.Length", 2411},
-               {"Zyvscsi.Multifeed.Left.Sensor.MinSize", 2411}, {"Zyvscsi.DocSetup.RaggedEdgeIgnore.Units", 1},
+        Store({{"Destination.Vertical_DPI", dpi},
+               {"Clip.DPISetting", 200},
+               {"Zyvscsi.Multifeed.Units", 1},
+               {"Zyvscsi.Multifeed.Action", 1},
+               {"Zyvscsi.Multifeed.Leftzone.Length", 2411},
+               {"Zyvscsi.Multifeed.Left.Sensor.MinSize", 2411},
+               {"Zyvscsi.DocSetup.RaggedEdgeIgnore.Units", 1},
                {"Zyvscsi.DocSetup.RaggedEdgeIgnore.Size", 7}});
         Store({{"Clip.Unit", 1}, {"Clip.Top", 53}, {"Clip.Width", 1699}}, "Attribute.Front_Side");
         Store({{"Clip.Unit", 0}, {"Clip.Top", 58}, {"Clip.Width", 1699}}, "Attribute.Back_Side");

@@ -10,9 +10,14 @@ class ImagePages : public PageFixture {
 protected:
     ImagePages() {
         SetScanner("BBH");
-        Store({{"ScanDuplex.Capable", 1}, {"ScannerColorDropout.Capable", 0xE0}, {"JPEG.Capable", 0x80},
-               {"JPEG.YUV.Capable", 0xE0}, {"Clip.Capable", 1}, {"DriverLevelRotate.Capable", 0x0F},
-               {"Zyvscsi.Toggle.Patch.Capable", 1}, {"Zyvscsi.Toggle.Patch.Bitonal.Resolutions", 0x20A8}});
+        Store({{"ScanDuplex.Capable", 1},
+               {"ScannerColorDropout.Capable", 0xE0},
+               {"JPEG.Capable", 0x80},
+               {"JPEG.YUV.Capable", 0xE0},
+               {"Clip.Capable", 1},
+               {"DriverLevelRotate.Capable", 0x0F},
+               {"Zyvscsi.Toggle.Patch.Capable", 1},
+               {"Zyvscsi.Toggle.Patch.Bitonal.Resolutions", 0x20A8}});
     }
 };
 
@@ -29,8 +34,11 @@ TEST_F(ImagePages, ColorSavesDropoutAndCustomQuality) {
     m_user.Screenshot("color_page");
     m_user.Click(51004);
     EXPECT_EQ(Enabled({51008, 51017, 51005}), Ids{});
-    ExpectOkStores({{"ScannerColorDropout.Front.BaseColor", 128}, {"ScannerColorDropout.Back.BaseColor", 32},
-                    {"JPEG.Enable", 0}, {"JPEG.Quality.Rank", 3}, {"JPEG.YUV.Custom.Value", 32},
+    ExpectOkStores({{"ScannerColorDropout.Front.BaseColor", 128},
+                    {"ScannerColorDropout.Back.BaseColor", 32},
+                    {"JPEG.Enable", 0},
+                    {"JPEG.Quality.Rank", 3},
+                    {"JPEG.YUV.Custom.Value", 32},
                     {"JPEG.Quality.Custom.Value", 42}});
 }
 
@@ -48,16 +56,21 @@ TEST_F(ImagePages, AQualityOutOfRangeIsReportedAndReplaced) {
 }
 
 TEST_F(ImagePages, ValuesWithoutAButtonAreSavedUnchanged) {
-    Store({{"ScannerColorDropout.Capable", 0xC0}, {"ScannerColorDropout.Front.BaseColor", 32},
-           {"JPEG.Quality.Rank", 7}, {"JPEG.YUV.Capable", 0x80}, {"DriverLevelRotate.Capable", 4},
+    Store({{"ScannerColorDropout.Capable", 0xC0},
+           {"ScannerColorDropout.Front.BaseColor", 32},
+           {"JPEG.Quality.Rank", 7},
+           {"JPEG.YUV.Capable", 0x80},
+           {"DriverLevelRotate.Capable", 4},
            {"DriverLevelRotate.Front.Angle", 2}});
     OpenSheet("Color");
     EXPECT_EQ(Enabled({51002, 51003, 51014, 51015}), (Ids{51002, 51014}));
     EXPECT_EQ(Checked({51000, 51001, 51002, 51003}), Ids{});
     m_user.SelectPage("Rotation");
     EXPECT_EQ(Enabled({51043, 51044, 51045, 51046, 51050, 51051}), (Ids{51043, 51044}));
-    ExpectOkStores({{"ScannerColorDropout.Front.BaseColor", 32}, {"JPEG.Quality.Rank", 7},
-                    {"JPEG.YUV.Custom.Value", 128}, {"DriverLevelRotate.Front.Angle", 2}});
+    ExpectOkStores({{"ScannerColorDropout.Front.BaseColor", 32},
+                    {"JPEG.Quality.Rank", 7},
+                    {"JPEG.YUV.Custom.Value", 128},
+                    {"DriverLevelRotate.Front.Angle", 2}});
 }
 
 TEST_F(ImagePages, JpegIsSavedOnlyWithItsCapabilityBit) {
@@ -108,12 +121,15 @@ TEST_F(ImagePages, ThePickingRectangleFollowsResolutionUnitAndArrows) {
     m_user.Type(51040, "11.25");
     m_user.Screenshot("picking_rectangle_page");
     ExpectOkStores({{"Clip.DPISetting", 300}});
-    ExpectStored({{"Clip.Unit", 1}, {"Clip.Top", 153}, {"Clip.Left", 0}, {"Clip.Width", 2549}, {"Clip.Height", 150}}, kFront);
+    ExpectStored(
+        {{"Clip.Unit", 1}, {"Clip.Top", 153}, {"Clip.Left", 0}, {"Clip.Width", 2549}, {"Clip.Height", 150}},
+        kFront);
     ExpectStored({{"Clip.Enable", 1}, {"Clip.Unit", 0}, {"Clip.Top", 150}, {"Clip.Height", 3375}}, kBack);
 }
 
 TEST_F(ImagePages, AnUnknownClipUnitShowsPixels) {
-    for (const char* side : {kFront, kBack}) Store({{"Clip.Enable", 1}, {"Clip.Unit", 5}, {"Clip.Top", 53}}, side);
+    for (const char* side : {kFront, kBack})
+        Store({{"Clip.Enable", 1}, {"Clip.Unit", 5}, {"Clip.Top", 53}}, side);
     OpenSheet("Picking Rectangle");
     m_user.Click(51033);
     ExpectOkStores({{"Clip.Unit", 5}, {"Clip.Top", 53}}, kFront);
@@ -121,7 +137,9 @@ TEST_F(ImagePages, AnUnknownClipUnitShowsPixels) {
 }
 
 TEST_F(ImagePages, TheGammaSliderGoesWithTheGammaMode) {
-    Store({{"Zyvscsi.Camera.SRGB.Capable", 1}, {"Zyvscsi.Camera.Gamma.Capable", 1}, {"Zyvscsi.Camera.Gamma.Value", 0}});
+    Store({{"Zyvscsi.Camera.SRGB.Capable", 1},
+           {"Zyvscsi.Camera.Gamma.Capable", 1},
+           {"Zyvscsi.Camera.Gamma.Value", 0}});
     OpenSheet("Advanced Color");
     EXPECT_EQ(Enabled({51135, 51136, 51137, 51133}), (Ids{51135, 51137, 51133}));
     EXPECT_EQ(TextsOf({51138, 51139, 51134}), (Texts{"1.0", "2.5", "1.0"}));
@@ -130,34 +148,47 @@ TEST_F(ImagePages, TheGammaSliderGoesWithTheGammaMode) {
     m_user.Screenshot("advanced_color_page");
     m_user.Click(51135);
     EXPECT_EQ(Enabled({51133, 51134, 51215}), Ids{});
-    ExpectOkStores({{"Zyvscsi.Camera.SRGB.Enable", 1}, {"Zyvscsi.Camera.ICC.Enable", 0},
-                    {"Zyvscsi.Camera.Gamma.Enable", 0}, {"Zyvscsi.Camera.Gamma.Value", 22}});
+    ExpectOkStores({{"Zyvscsi.Camera.SRGB.Enable", 1},
+                    {"Zyvscsi.Camera.ICC.Enable", 0},
+                    {"Zyvscsi.Camera.Gamma.Enable", 0},
+                    {"Zyvscsi.Camera.Gamma.Value", 22}});
 }
 
 TEST_F(ImagePages, TogglePatchSavesItsOptions) {
-    Store({{"Zyvscsi.Toggle.Independently.Capable", 1}, {"Zyvscsi.Toggle.Patch.Alarm.Capable", 1},
-           {"Zyvscsi.Dual.Window.ACD.Capable", 1}, {"output_image_color_format", 2}, {"edge_threshold", 128},
-           {"global_threshold", 64}, {"Zyvscsi.Toggle.Patch.Bitonal.Gamma", 0}});
+    Store({{"Zyvscsi.Toggle.Independently.Capable", 1},
+           {"Zyvscsi.Toggle.Patch.Alarm.Capable", 1},
+           {"Zyvscsi.Dual.Window.ACD.Capable", 1},
+           {"output_image_color_format", 2},
+           {"edge_threshold", 128},
+           {"global_threshold", 64},
+           {"Zyvscsi.Toggle.Patch.Bitonal.Gamma", 0}});
     OpenSheet("Toggle Color Mode");
-    EXPECT_EQ(TextsOf({52135, 52133, 52136, 52139, 52161}), (Texts{"Current mode: Grayscale", "25", "50", "-100", "200"}));
+    EXPECT_EQ(TextsOf({52135, 52133, 52136, 52139, 52161}),
+              (Texts{"Current mode: Grayscale", "25", "50", "-100", "200"}));
     EXPECT_EQ(m_user.Entries(52161), (Texts{"200", "300", "500", "600"}));
     EXPECT_EQ(Enabled({52126, 52211, 52222, 52161, 52141}), Ids{});
     m_user.Click(52221);
     m_user.Choose(52161, "500");
     for (const int id : {52122, 52124, 52126}) m_user.Click(id);
     m_user.Screenshot("toggle_color_mode_page");
-    ExpectOkStores({{"Zyvscsi.Toggle.Patch.Enable", 1}, {"Zyvscsi.Toggle.Patch.BothSides", 0},
-                    {"Zyvscsi.Toggle.Patch.Bitonal.Start", 0}, {"Zyvscsi.Toggle.Patch.Delete", 1},
-                    {"Zyvscsi.Toggle.Patch.Alarm", 1}, {"Zyvscsi.Dual.Window.ACD.Enable", 1},
+    ExpectOkStores({{"Zyvscsi.Toggle.Patch.Enable", 1},
+                    {"Zyvscsi.Toggle.Patch.BothSides", 0},
+                    {"Zyvscsi.Toggle.Patch.Bitonal.Start", 0},
+                    {"Zyvscsi.Toggle.Patch.Delete", 1},
+                    {"Zyvscsi.Toggle.Patch.Alarm", 1},
+                    {"Zyvscsi.Dual.Window.ACD.Enable", 1},
                     {"Zyvscsi.Toggle.Patch.Bitonal.DPI", 500}});
 }
 
 TEST_F(ImagePages, TogglePatchLeavesOutWhatScannerAndHostLack) {
-    Store({{"Zyvan.Rapida.Present", 1}, {"Zyvscsi.Toggle.Patch.Enable", 1}, {"Zyvscsi.Toggle.Patch.Bitonal.DPI", 240}});
+    Store({{"Zyvan.Rapida.Present", 1},
+           {"Zyvscsi.Toggle.Patch.Enable", 1},
+           {"Zyvscsi.Toggle.Patch.Bitonal.DPI", 240}});
     OpenSheet("Toggle Color Mode");
     for (const int id : {52223, 52124, 52125, 52221, 52140, 52127}) EXPECT_FALSE(m_user.IsVisible(id)) << id;
     EXPECT_EQ(Enabled({52126, 52211, 52222, 52161}), (Ids{52126, 52161}));
-    ExpectOkStores({{"Zyvscsi.Toggle.Patch.Delete", 0}, {"Zyvscsi.Toggle.Patch.BothSides", 1},
+    ExpectOkStores({{"Zyvscsi.Toggle.Patch.Delete", 0},
+                    {"Zyvscsi.Toggle.Patch.BothSides", 1},
                     {"Zyvscsi.Toggle.Patch.Bitonal.DPI", 240}});
 }
 

@@ -23,8 +23,12 @@ TEST_F(MultifeedPages, CanonZonesFollowSensorsAndUnit) {
     m_user.Type(40054, "50");
     m_user.Press(Key::Enter);
     EXPECT_EQ(m_user.Result(), 0);
-    ExpectStored({{Mf("Leftzone.Top"), 600}, {Mf("Centerzone.Length"), 2362}, {Mf("Units"), 1}, {Mf("Right.Sensor.Enable"), 0},
-                  {Mf("Ultrasonic.Enable"), 1}, {Mf("Length.Enable"), 1}});
+    ExpectStored({{Mf("Leftzone.Top"), 600},
+                  {Mf("Centerzone.Length"), 2362},
+                  {Mf("Units"), 1},
+                  {Mf("Right.Sensor.Enable"), 0},
+                  {Mf("Ultrasonic.Enable"), 1},
+                  {Mf("Length.Enable"), 1}});
 }
 
 TEST_F(MultifeedPages, CanonTakesAnUnknownUnitForPixels) {
@@ -52,8 +56,13 @@ TEST_F(MultifeedPages, BbhClampsItsSizeAndSavesItForEverySensor) {
     m_user.Type(51151, "127");
     m_user.Press(Key::Enter);
     EXPECT_EQ(m_user.Result(), 0);
-    ExpectStored({{Mf("Action"), 1}, {Mf("Ultrasonic.Enable"), 1}, {Mf("Units"), 1}, {Mf("Left.Sensor.MinSize"), 6000},
-                  {Mf("Right.Sensor.MinSize"), 6000}, {Mf("Length.Enable"), 0}, {Mf("Leftzone.Length"), 0}});
+    ExpectStored({{Mf("Action"), 1},
+                  {Mf("Ultrasonic.Enable"), 1},
+                  {Mf("Units"), 1},
+                  {Mf("Left.Sensor.MinSize"), 6000},
+                  {Mf("Right.Sensor.MinSize"), 6000},
+                  {Mf("Length.Enable"), 0},
+                  {Mf("Leftzone.Length"), 0}});
 }
 
 TEST_F(MultifeedPages, BbhIsOffWithoutASensor) {
@@ -76,15 +85,19 @@ class KodakMultifeedPage : public PageFixture {
 protected:
     KodakMultifeedPage() {
         SetScanner("Kodak", "i5200V");
-        Store({{Mf("Sensor.Sensitivity.Capable"), 1}, {"Zyvscsi.Length.Multifeed.Capable", 1},
-               {Mf("Leftzone.Length"), 2400}, {Mf("Rightzone.Length"), 3600}, {Mf("Leftzone.Top"), 100}});
+        Store({{Mf("Sensor.Sensitivity.Capable"), 1},
+               {"Zyvscsi.Length.Multifeed.Capable", 1},
+               {Mf("Leftzone.Length"), 2400},
+               {Mf("Rightzone.Length"), 3600},
+               {Mf("Leftzone.Top"), 100}});
     }
 };
 
 TEST_F(KodakMultifeedPage, SavesOneIgnoreLengthAndAClampedOverlap) {
     Store({{Mf("Action"), 1}});
     OpenSheet("Multifeed");
-    EXPECT_EQ(TextsOf({52231, 52191, 52180, 52194}), (Texts{"Stop and hold paper", "2.0", "2.5", "Range: 0.5 to 24.0 inches"}));
+    EXPECT_EQ(TextsOf({52231, 52191, 52180, 52194}),
+              (Texts{"Stop and hold paper", "2.0", "2.5", "Range: 0.5 to 24.0 inches"}));
     EXPECT_EQ(Checked({52214, 52215, 52216, 52217, 52177}), (Ids{52215, 52217, 52177}));
     m_user.Choose(52231, "Stop and eject paper");
     for (const int id : {52176, 52179, 52189, 52218}) m_user.Click(id);
@@ -93,9 +106,17 @@ TEST_F(KodakMultifeedPage, SavesOneIgnoreLengthAndAClampedOverlap) {
     m_user.Screenshot("kodak_multifeed_page");
     m_user.Click(52183);
     EXPECT_EQ(TextsOf({52191, 52212}), (Texts{"50", "Range:  25 to 177 mm"}));
-    ExpectOkStores({{Mf("Action"), 5}, {Mf("Ultrasonic.Enable"), 1}, {Mf("Sensor.Sensitivity"), 3}, {Mf("Length.Enable"), 1},
-                    {Mf("Length"), 28800}, {Mf("Units"), 1}, {Mf("Leftzone.Top"), 0}, {Mf("Leftzone.Length"), 2400},
-                    {Mf("Centerzone.Length"), 0}, {Mf("Rightzone.Length"), 2400}, {Mf("RightMost.Zone.Length"), 2400}});
+    ExpectOkStores({{Mf("Action"), 5},
+                    {Mf("Ultrasonic.Enable"), 1},
+                    {Mf("Sensor.Sensitivity"), 3},
+                    {Mf("Length.Enable"), 1},
+                    {Mf("Length"), 28800},
+                    {Mf("Units"), 1},
+                    {Mf("Leftzone.Top"), 0},
+                    {Mf("Leftzone.Length"), 2400},
+                    {Mf("Centerzone.Length"), 0},
+                    {Mf("Rightzone.Length"), 2400},
+                    {Mf("RightMost.Zone.Length"), 2400}});
 }
 
 TEST_F(KodakMultifeedPage, IsOffWithoutADetector) {

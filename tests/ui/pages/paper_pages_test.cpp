@@ -12,8 +12,11 @@ using PaperPages = PageFixture;
 
 TEST_F(PaperPages, OthersSavesWhatTheScannerHas) {
     SetScanner("Canon");
-    Store({{"ZyvscsiMultipleSpeeds.Capable", 1}, {"ZyvscsiStapleDetection.Capable", 1}, {"Zyvscsi.Verify.Count.Capable", 1},
-           {"Zyvscsi.Page.Count.Enable", 1}, {"Zyvscsi.Page.Count.Value", 40000}});
+    Store({{"ZyvscsiMultipleSpeeds.Capable", 1},
+           {"ZyvscsiStapleDetection.Capable", 1},
+           {"Zyvscsi.Verify.Count.Capable", 1},
+           {"Zyvscsi.Page.Count.Enable", 1},
+           {"Zyvscsi.Page.Count.Value", 40000}});
     OpenSheet("Others");
     EXPECT_EQ(Enabled({51113, 51102, 51115, 51122, 51114, 51108}), (Ids{51102, 51108}));
     EXPECT_EQ(m_user.Text(51108), "40000");
@@ -23,7 +26,9 @@ TEST_F(PaperPages, OthersSavesWhatTheScannerHas) {
     for (const int id : {51110, 51106, 51102}) m_user.Click(id);
     m_user.ClickArrow(51109, true);
     m_user.Screenshot("others_page");
-    ExpectOkStores({{kSpeed, 1}, {"Zyvscsi.Staple.Detection.Enable", 1}, {"Zyvscsi.Verify.Count.Enable", 1},
+    ExpectOkStores({{kSpeed, 1},
+                    {"Zyvscsi.Staple.Detection.Enable", 1},
+                    {"Zyvscsi.Verify.Count.Enable", 1},
                     {"Zyvscsi.Page.Count.Value", 40001}});
 
     Store({{kSpeed, 4}});
@@ -35,7 +40,8 @@ TEST_F(PaperPages, OthersSavesWhatTheScannerHas) {
 
 TEST_F(PaperPages, TheContinuousSheetStaysWithinItsRange) {
     SetScanner("Fujitsu");
-    Store({{"Zyvscsi.Document.Max.Length.Capable", 1}, {"Zyvscsi.Document.Max.Length", 300},
+    Store({{"Zyvscsi.Document.Max.Length.Capable", 1},
+           {"Zyvscsi.Document.Max.Length", 300},
            {"Zyvscsi.Document.Current.Length", 12}});
     OpenSheet("Continuous Sheet");
     EXPECT_EQ(TextsOf({52121, 52154, 52155, 52157, 52156}),
@@ -50,16 +56,22 @@ class DocumentSetupPage : public PageFixture {
 protected:
     DocumentSetupPage() {
         SetScanner("BBH");
-        Store({{"Zyvscsi.DocSetup.HighSkewScanMode.Capable", 1}, {"Zyvscsi.DocSetup.NegativeInputImage.Capable", 1},
-               {"Zyvscsi.Dark.Background.Crop.Capable", 1}, {kRagged + "Capable", 1}, {kRagged + "Enable", 1},
-               {kRagged + "Size", 7}, {kRagged + "Size.Min", 1}, {kRagged + "Size.Max", 50}});
+        Store({{"Zyvscsi.DocSetup.HighSkewScanMode.Capable", 1},
+               {"Zyvscsi.DocSetup.NegativeInputImage.Capable", 1},
+               {"Zyvscsi.Dark.Background.Crop.Capable", 1},
+               {kRagged + "Capable", 1},
+               {kRagged + "Enable", 1},
+               {kRagged + "Size", 7},
+               {kRagged + "Size.Min", 1},
+               {kRagged + "Size.Max", 50}});
     }
 };
 
 TEST_F(DocumentSetupPage, SavesWhatWasChanged) {
     Store({{"Zyvscsi.DocSetup.NegativeInputImage.Enable", 3}, {"Zyvscsi.Dark.Background.Crop.Value", 9}});
     OpenSheet("Document Setup");
-    EXPECT_EQ(TextsOf({51085, 51126, 51212, 52170}), (Texts{"Normal", "0.7", "Range: 0.1 to 5.0 inches", "5"}));
+    EXPECT_EQ(TextsOf({51085, 51126, 51212, 52170}),
+              (Texts{"Normal", "0.7", "Range: 0.1 to 5.0 inches", "5"}));
     m_user.Choose(51085, "Tri-Fold");
     for (const int id : {51123, 51124, 52171}) m_user.Click(id);
     m_user.Slide(52168, 3);
@@ -68,8 +80,11 @@ TEST_F(DocumentSetupPage, SavesWhatWasChanged) {
     m_user.Type(51126, "2.3");
     m_user.Press(Key::Enter);
     EXPECT_EQ(m_user.Result(), 0);
-    ExpectStored({{kSpeed, 3}, {"Zyvscsi.DocSetup.HighSkewScanMode.Enable", 1}, {"Zyvscsi.DocSetup.NegativeInputImage.Enable", 4},
-                  {"Zyvscsi.Dark.Background.Crop.Value", 0x83}, {kRagged + "Size", 23}});
+    ExpectStored({{kSpeed, 3},
+                  {"Zyvscsi.DocSetup.HighSkewScanMode.Enable", 1},
+                  {"Zyvscsi.DocSetup.NegativeInputImage.Enable", 4},
+                  {"Zyvscsi.Dark.Background.Crop.Value", 0x83},
+                  {kRagged + "Size", 23}});
 }
 
 TEST_F(DocumentSetupPage, MillimetresChangeTheSizeOnlyWhenTyped) {
@@ -113,8 +128,10 @@ class FeederPage : public PageFixture {
 protected:
     FeederPage() {
         SetScanner("Kodak", "i5600V");
-        Store({{"ZyvscsiMultipleSpeeds.Capable", 1}, {"Zyvscsi.ADF.Elevator.Maximum.Capable", 500},
-               {"Zyvscsi.ADF.Timeout.Capable", 120}, {"Zyvscsi.Sleep.Mode.Timeout.Maximum.Capable", 240}});
+        Store({{"ZyvscsiMultipleSpeeds.Capable", 1},
+               {"Zyvscsi.ADF.Elevator.Maximum.Capable", 500},
+               {"Zyvscsi.ADF.Timeout.Capable", 120},
+               {"Zyvscsi.Sleep.Mode.Timeout.Maximum.Capable", 240}});
     }
 };
 
@@ -129,8 +146,11 @@ TEST_F(FeederPage, CountsOutOfRangeBeepAndAreClamped) {
     m_user.Choose(52206, "Best stacking");
     m_user.Click(52228);
     m_user.Screenshot("general_page");
-    ExpectOkStores({{"Zyvscsi.ADF.Elevator.Height", 25}, {"Zyvscsi.ADF.Timeout", 0}, {"Zyvscsi.Sleep.Mode.Timeout", 30},
-                    {kSpeed, 5}, {"Zyvscsi.Recover.OOP.At.Scanner.Enable", 1}});
+    ExpectOkStores({{"Zyvscsi.ADF.Elevator.Height", 25},
+                    {"Zyvscsi.ADF.Timeout", 0},
+                    {"Zyvscsi.Sleep.Mode.Timeout", 30},
+                    {kSpeed, 5},
+                    {"Zyvscsi.Recover.OOP.At.Scanner.Enable", 1}});
 }
 
 TEST_F(FeederPage, DisabledBoxesAreStillSavedClamped) {
