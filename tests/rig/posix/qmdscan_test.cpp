@@ -28,7 +28,7 @@ using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::StartsWith;
 
-// Letter paper at 100 dpi.
+// Letter paper at 100 dpi. Most scanners are asked for an inch more than its length.
 constexpr int kLength = 1100;
 constexpr int kWidth = 850;
 
@@ -78,7 +78,7 @@ protected:
         ASSERT_TRUE(pixels);
         ASSERT_EQ(samples, mode == ColorMode::Color ? 3 : 1);
         EXPECT_NEAR(width, kWidth, 32);
-        EXPECT_EQ(length, kLength);
+        EXPECT_THAT(length, testing::AnyOf(kLength, kLength + 100));
 
         const sim::Picture expected = sim::ExpectedPicture(id, {width, length, mode, 100});
         int wrong = 0;
