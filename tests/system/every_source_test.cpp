@@ -8,7 +8,42 @@
 namespace zyv {
 namespace {
 
-constexpr const char* kModels[] = {"FUJITSU E-FI-6670A", "FUJITSU E-FI-6770A", "FUJITSU E-FI-6800A", "FUJITSU E-FI-6900dj", "FUJITSU E-Fi-4860C", "FUJITSU E-Fi-4990C", "FUJITSU E-Fi-5900A", "FUJITSU E-Fi-5950", "FUJITSU E-fi-5650C", "FUJITSU E-fi-5750C", "FUJITSU FI-6670A", "FUJITSU FI-6770A", "FUJITSU FI-6800A", "FUJITSU FI-6900dj", "FUJITSU Fi-4860C", "FUJITSU Fi-4990C", "FUJITSU Fi-5900A", "FUJITSU Fi-5950", "FUJITSU fi-5650C", "FUJITSU fi-5750C", "B+H 8", "BBH 9", "Canon DR-X10C ZEF", "Kodak 9", "Kodak i5200V", "Kodak i5600V", "FUJITSU E-M4097D", "FUJITSU M4097D", "FUJITSU E-M4099D", "FUJITSU M4099D", "FUJITSU E-fi-4750C", "FUJITSU E-fi-4750L", "FUJITSU fi-4750C", "FUJITSU fi-4750L",};
+constexpr const char* kModels[] = {
+    "FUJITSU E-FI-6670A",
+    "FUJITSU E-FI-6770A",
+    "FUJITSU E-FI-6800A",
+    "FUJITSU E-FI-6900dj",
+    "FUJITSU E-Fi-4860C",
+    "FUJITSU E-Fi-4990C",
+    "FUJITSU E-Fi-5900A",
+    "FUJITSU E-Fi-5950",
+    "FUJITSU E-fi-5650C",
+    "FUJITSU E-fi-5750C",
+    "FUJITSU FI-6670A",
+    "FUJITSU FI-6770A",
+    "FUJITSU FI-6800A",
+    "FUJITSU FI-6900dj",
+    "FUJITSU Fi-4860C",
+    "FUJITSU Fi-4990C",
+    "FUJITSU Fi-5900A",
+    "FUJITSU Fi-5950",
+    "FUJITSU fi-5650C",
+    "FUJITSU fi-5750C",
+    "B+H 8",
+    "BBH 9",
+    "Canon DR-X10C ZEF",
+    "Kodak 9",
+    "Kodak i5200V",
+    "Kodak i5600V",
+    "FUJITSU E-M4097D",
+    "FUJITSU M4097D",
+    "FUJITSU E-M4099D",
+    "FUJITSU M4099D",
+    "FUJITSU E-fi-4750C",
+    "FUJITSU E-fi-4750L",
+    "FUJITSU fi-4750C",
+    "FUJITSU fi-4750L",
+};
 
 using Source = std::tuple<const char*, SourceKind>;
 
@@ -20,7 +55,8 @@ TEST_P(EverySource, BindsAndScansDuplexBatches) {
     Attach(model);
 
     ASSERT_EQ(Open(source), 0);
-    EXPECT_EQ(TextField(11), std::string(model) + (cleanup ? " with REX with QZA (VYB SCSI)" : " without REX with QZA "));
+    EXPECT_EQ(TextField(11),
+              std::string(model) + (cleanup ? " with REX with QZA (VYB SCSI)" : " without REX with QZA "));
     EXPECT_EQ(g_sourceCatalog.size(), 1 + 2 * std::size(kModels)) << "a source that this test leaves out";
 
     int sheets = 0;
@@ -35,7 +71,8 @@ TEST_P(EverySource, BindsAndScansDuplexBatches) {
     };
     scan(sim::ColorMode::Color, cleanup);
     m_host.ui.Set("JPEG.Enable", 0);
-    for (const auto mode : {sim::ColorMode::Gray, sim::ColorMode::Bitonal, sim::ColorMode::Color}) scan(mode, false);
+    for (const auto mode : {sim::ColorMode::Gray, sim::ColorMode::Bitonal, sim::ColorMode::Color})
+        scan(mode, false);
 
     EXPECT_EQ(Command(52), 0);
     EXPECT_EQ(Terminate(), 0);
@@ -50,7 +87,9 @@ std::string NameOf(const testing::TestParamInfo<Source>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EverySource,
-                         testing::Combine(testing::ValuesIn(kModels), testing::Values(SourceKind::Cleanup, SourceKind::Plain)), NameOf);
+                         testing::Combine(testing::ValuesIn(kModels),
+                                          testing::Values(SourceKind::Cleanup, SourceKind::Plain)),
+                         NameOf);
 
 }  // namespace
 }  // namespace zyv

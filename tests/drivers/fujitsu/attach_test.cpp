@@ -75,9 +75,7 @@ TEST_F(FujitsuSearch, FailedSearchIsRepeatedByTheNextCommand) {
 
 TEST_F(FujitsuSearch, CatalogueCreatesThePlainDriver) {
     Attach("FUJITSU fi-5650C").Load(1);
-    ASSERT_EQ(Initialize(), 0);
-    m_record.dwBoardOptions = 1;  // TODO: leave this to the board adapter, and use Open.
-    ASSERT_EQ(Command(51), 0);
+    ASSERT_EQ(Open(SourceKind::Plain), 0);
     EXPECT_EQ(TextField(11), "FUJITSU fi-5650C without REX with QZA ");
     ExpectSheets(ScanBatch({.duplex = true}), 1, 1);
 }

@@ -44,7 +44,8 @@ protected:
     // Answers the exit code.
     int Run(const std::string& arguments) {
         const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("qmdscan");
-        const std::string line = "cd '" + m_folder.string() + "' && '" + program.string() + "' " + arguments + " >output 2>errors";
+        const std::string line =
+            "cd '" + m_folder.string() + "' && '" + program.string() + "' " + arguments + " >output 2>errors";
         const int status = std::system(line.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -65,7 +66,8 @@ protected:
 
     std::vector<std::string> Files(const std::string& folder = "scans") const {
         std::vector<std::string> names;
-        for (const auto& file : fs::directory_iterator(m_folder / folder)) names.push_back(file.path().filename());
+        for (const auto& file : fs::directory_iterator(m_folder / folder))
+            names.push_back(file.path().filename());
         std::ranges::sort(names);
         return names;
     }
@@ -85,7 +87,9 @@ protected:
         for (int y = 0; y < length; ++y) {
             const std::uint8_t* line = &expected.pixels[y * expected.pitch];
             for (int x = 0; x < width * samples; ++x) {
-                const int value = mode != ColorMode::Bitonal ? line[x] : line[x / 8] & 0x80 >> x % 8 ? 0 : 255;
+                const int value = mode != ColorMode::Bitonal    ? line[x]
+                                  : line[x / 8] & 0x80 >> x % 8 ? 0
+                                                                : 255;
                 wrong += pixels.get()[y * width * samples + x] != value;
             }
         }
@@ -100,8 +104,8 @@ TEST_F(Qmdscan, ScansThreeGrayFrontsThroughTheCleanupSourceByDefault) {
 
     EXPECT_THAT(Lines("output"), ElementsAre("Source: FUJITSU fi-5650C with REX with QZA (VYB SCSI)",
                                              MatchesRegex("page-0001-front.jpg: 1[67].. x 2200 pixels"),
-                                             StartsWith("page-0002-front.jpg"), StartsWith("page-0003-front.jpg"),
-                                             "3 pages in scans"));
+                                             StartsWith("page-0002-front.jpg"),
+                                             StartsWith("page-0003-front.jpg"), "3 pages in scans"));
     EXPECT_EQ(Read("errors"), "");
     EXPECT_THAT(Files(), ElementsAre("page-0001-front.jpg", "page-0002-front.jpg", "page-0003-front.jpg"));
 
@@ -135,7 +139,8 @@ TEST_F(Qmdscan, NumbersOnAfterTheFilesThatAreThere) {
     EXPECT_EQ(Scan("--sheets 1"), 0);
     EXPECT_EQ(Scan("--sheets 1"), 0);
 
-    EXPECT_THAT(Files(), ElementsAre("page-0001-front.jpg", "page-10000-front.jpg", "page-10001-front.jpg", "page-9999-back.png", "page-x"));
+    EXPECT_THAT(Files(), ElementsAre("page-0001-front.jpg", "page-10000-front.jpg", "page-10001-front.jpg",
+                                     "page-9999-back.png", "page-x"));
     EXPECT_EQ(Read("scans/page-0001-front.jpg"), "kept");
 }
 
@@ -210,7 +215,9 @@ TEST_F(Qmdscan, TracesEveryCommand) {
     EXPECT_EQ(Scan("--duplex --fault jam@2 --trace trace"), 1);
 
     const std::vector<std::string> trace = Lines("trace");
-    EXPECT_THAT(trace, Each(MatchesRegex("cdb=[0-9A-F]+ out=[0-9A-F]* in=[0-9]+ sense=[0-9A-F]{2}/[0-9A-F]{2}/[0-9A-F]{2}")));
+    EXPECT_THAT(trace,
+                Each(MatchesRegex(
+                    "cdb=[0-9A-F]+ out=[0-9A-F]* in=[0-9]+ sense=[0-9A-F]{2}/[0-9A-F]{2}/[0-9A-F]{2}")));
     EXPECT_THAT(trace, Contains(StartsWith("cdb=12")));
     EXPECT_THAT(trace, Contains("cdb=1B0000000200 out=0080 in=0 sense=00/00/00"));
     EXPECT_THAT(trace, Contains(AllOf(StartsWith("cdb=28"), HasSubstr("sense=03/D0/01"))));
@@ -218,20 +225,21 @@ TEST_F(Qmdscan, TracesEveryCommand) {
 
 TEST_F(Qmdscan, DumpsTheSettingsAndEachPagesResults) {
     EXPECT_EQ(Scan("--sheets 1 --duplex --dump dump --set number=0x10 --set negative=-1 --set 'text=7 a=b@c' "
-                   "--set sided@Attribute.Back_Side=5 --set empty= --set 'lines=a\nb'"), 0);
+                   "--set sided@Attribute.Back_Side=5 --set empty= --set 'lines=a\nb'"),
+              0);
 
     EXPECT_THAT(Lines("dump"), testing::IsSupersetOf({
-        "host scan_duplex@Attribute.Value=1",
-        "host scan_top_qmd@Attribute.Value=Quarry.QMD",
-        "ui.bag number@Attribute.Value=16",
-        "ui.bag negative@Attribute.Value=4294967295",
-        "ui.bag text@Attribute.Value=7 a=b@c",
-        "ui.bag sided@Attribute.Back_Side=5",
-        "ui.bag empty@Attribute.Value=",
-        "ui.bag lines@Attribute.Value=a\\x0Ab",
-        "page-0001-front Image@Attribute.Value=(image)",
-        "page-0002-back Image@Attribute.Value=(image)",
-    }));
+                                   "host scan_duplex@Attribute.Value=1",
+                                   "host scan_top_qmd@Attribute.Value=Quarry.QMD",
+                                   "ui.bag number@Attribute.Value=16",
+                                   "ui.bag negative@Attribute.Value=4294967295",
+                                   "ui.bag text@Attribute.Value=7 a=b@c",
+                                   "ui.bag sided@Attribute.Back_Side=5",
+                                   "ui.bag empty@Attribute.Value=",
+                                   "ui.bag lines@Attribute.Value=a\\x0Ab",
+                                   "page-0001-front Image@Attribute.Value=(image)",
+                                   "page-0002-back Image@Attribute.Value=(image)",
+                               }));
 }
 
 }  // namespace
