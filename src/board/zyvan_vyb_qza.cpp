@@ -77,8 +77,11 @@ int ZyvanVybQZA<X, T>::PrepareScan(WindowData& window) {
     const bool rescan = this->IsScanTop() && this->GetRescanFlag();
     const int result = rescan ? DeliverAgain(window) : X::PrepareScan(window);
     if (result == status::kUnitAttention) m_board.ResetBoardCommands();
-    if (result == status::kOk && (rescan || !m_lpQMDSpec->bStartInProgress)) CropAndRotate(m_board);
-    return result;
+    if (result != status::kOk || (!rescan && m_lpQMDSpec->bStartInProgress)) return result;
+
+    // A page that could not be cropped or turned is still good, unless its pixels no longer fit its size.
+    CropAndRotate(m_board);
+    return this->TakeImageDamage();
 }
 
 template <class X, class T>

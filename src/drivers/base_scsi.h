@@ -191,6 +191,8 @@ public:
     virtual bool ReadImageData(Bytes buffer, std::uint32_t& received, std::uint16_t qualifier, bool postRead);
     [[nodiscard]] virtual int ClipImage(host::ImageHandle image, const ClipBox& box);
     [[nodiscard]] virtual int RotateImage(host::ImageHandle image, std::uint32_t degrees);
+    // The failure with which one of those two has left its image half rewritten, since the last call.
+    [[nodiscard]] int TakeImageDamage();
     bool IsMultifeedError();
     [[nodiscard]] int GetPrefetchError();
     int WaitForPrefetchThread() override;
@@ -234,6 +236,7 @@ private:
     [[nodiscard]] int EndBlocks(std::uint32_t condition, std::uint32_t lastReceived);
 
     PageAssembler m_assembler;
+    int m_nImageDamage = status::kOk;
 
     std::atomic<FeederState> m_feederState = FeederState::Unknown;
 };
