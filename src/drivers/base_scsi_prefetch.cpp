@@ -107,10 +107,13 @@ PageRing::ReadOutcome BaseSCSI<T>::ReadAhead(const PageRing::ReadOrder& order) {
     PageRing::ReadOutcome outcome;
     outcome.buffered = Has(Capability::HostBufferManagement);
     if (outcome.buffered && order.releases > 0) {
+        const FeederState feederState = GetFeederState();
         for (int sent = 0; sent < order.releases; ++sent) {
             SendRecordQ4();
             ThePageRing().CountRelease();
         }
+        // A failed release is passed over, so it must not make us ask for a front where the back is due.
+        SetFeederState(feederState);
         if (order.scannerFull) os::TheClock().Sleep(kFullScannerPause);
     }
 
