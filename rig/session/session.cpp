@@ -129,7 +129,16 @@ int Session::EndBatch() {
 
 int Session::RunPageCommand(std::uint32_t subCode) {
     m_bag.SetCurrentSide(m_side);
-    return m_module.Command(subCode);
+    const int result = m_module.Command(subCode);
+    if (result != status::kOk && m_source == SourceKind::Plain) DiscardFromField();
+    return result;
+}
+
+// A page can fail after its image has been put into the field, and that image is ours all the same.
+void Session::DiscardFromField() {
+    std::uint32_t image = 0;
+    if (m_module.GetField(field::kImage, &image, sizeof image) != status::kOk || !image) return;
+    if (m_module.SetField(field::kImage, 0) == status::kOk) host::DiscardImage(image);
 }
 
 int Session::TakeFromPageBag() {

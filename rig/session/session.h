@@ -66,6 +66,7 @@ private:
     int RunPageCommand(std::uint32_t subCode);
     int TakeFromPageBag();
     int TakeFromField(bool required);
+    void DiscardFromField();
     void Receive(std::uint32_t image, host::Bag page);
 
     ModuleLink m_module;
