@@ -17,8 +17,6 @@ public:
     void Check(int id, bool& checked) const;
     // The group runs in template order from `firstId` to the next control with WS_GROUP. -1 is "none".
     void Radio(int firstId, int& index) const;
-    // The selection of a combo box; -1 is "none".
-    void ListIndex(int id, int& index) const;
 
 private:
     const Window& m_dialog;

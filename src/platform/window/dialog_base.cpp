@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include "platform/window/radio_group.h"
 #include "platform/window/resource_lookup.h"
 
 namespace zyv::window {
@@ -134,6 +135,9 @@ void DialogBase::Destroy() {
 std::optional<std::intptr_t> DialogBase::Raise(unsigned message, unsigned code, int id, int argument) {
     if (IsClosing()) return std::nullopt;
     if (message == WM_COMMAND && code == EN_KILLFOCUS && g_openMessageBoxes > 0) return std::nullopt;
+    // Windows reports a click when an unchecked radio button merely gets the focus.
+    if (message == WM_COMMAND && code == BN_CLICKED && IsUncheckedRadio(Item(id).GetHandle()))
+        return std::nullopt;
 
     std::optional<std::intptr_t> result;
     for (const Subscription& subscription : m_subscriptions) {
@@ -150,6 +154,7 @@ std::optional<std::intptr_t> DialogBase::OnMessage(const Message& message) {
         case WM_INITDIALOG:
             InstallTypingFilters();
             OnInitDialog();
+            SetRadioTabStops(m_handle);
             break;
         case WM_COMMAND: return Raise(WM_COMMAND, HIWORD(message.wParam), LOWORD(message.wParam));
         case WM_NOTIFY: {

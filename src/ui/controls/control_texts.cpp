@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "ui/controls/filtered_edit_box.h"
-
 namespace zyv {
 
 std::string UnitName(int unit) {
-    if (unit == box_unit::kInches) return LoadText(IDS_UNIT_INCHES);
-    return LoadText(unit == box_unit::kMillimetres ? IDS_UNIT_MM : IDS_UNIT_PIXELS);
+    if (unit == length_unit::kInches) return LoadText(IDS_UNIT_INCHES);
+    return LoadText(unit == length_unit::kMillimetres ? IDS_UNIT_MM : IDS_UNIT_PIXELS);
 }
 
 std::string DigitCountText(int digits) {

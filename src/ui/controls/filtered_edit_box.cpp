@@ -50,8 +50,8 @@ std::int32_t filteredEditBox::ParseValue() {
 
 float filteredEditBox::UnitFactor() const {
     constexpr float kPixelFactor = kMillimetresPerInch;
-    if (m_nUnits == box_unit::kInches) return kPixelFactor * m_fResolution;
-    return m_nUnits == box_unit::kMillimetres ? m_fResolution : kPixelFactor;
+    if (m_nUnits == length_unit::kInches) return kPixelFactor * m_fResolution;
+    return m_nUnits == length_unit::kMillimetres ? m_fResolution : kPixelFactor;
 }
 
 RangeResult filteredEditBox::ParseFloat(CText text, float& value) const {
@@ -63,7 +63,7 @@ RangeResult filteredEditBox::ParseFloat(CText text, float& value) const {
 }
 
 std::string filteredEditBox::FormatFloat(float value) const {
-    return Format(m_nUnits == box_unit::kInches ? "%.1f" : "%.0f", value / UnitFactor());
+    return Format(m_nUnits == length_unit::kInches ? "%.1f" : "%.0f", value / UnitFactor());
 }
 
 std::string filteredEditBox::FormatWithUnits(float value) const {

@@ -4,14 +4,12 @@
 #include <cstdint>
 
 #include "ui/controls/filtered_edit.h"
+#include "ui/notation/numbers.h"
 
 namespace zyv {
 
-// Any other code is a plain count.
+// The codes beyond those of `length_unit`. Any other is a plain count.
 namespace box_unit {
-constexpr int kInches = 0;
-constexpr int kMillimetres = 1;
-constexpr int kPixels = 2;
 constexpr int kFixedInches = 3;
 constexpr int kCount = 4;
 constexpr int kFixedMillimetres = 5;
@@ -45,9 +43,9 @@ public:
 
 private:
     bool Admits(char character, int flag) const override;
-    bool InInches() const { return m_nUnits == box_unit::kInches || m_nUnits == box_unit::kFixedInches; }
+    bool InInches() const { return m_nUnits == length_unit::kInches || m_nUnits == box_unit::kFixedInches; }
     bool InMillimetres() const {
-        return m_nUnits == box_unit::kMillimetres || m_nUnits == box_unit::kFixedMillimetres;
+        return m_nUnits == length_unit::kMillimetres || m_nUnits == box_unit::kFixedMillimetres;
     }
     float UnitFactor() const;
 
@@ -56,7 +54,7 @@ private:
     std::int32_t m_nValue = 0;
     std::int32_t m_nMinimum = 0;
     std::int32_t m_nMaximum = 0;
-    int m_nUnits = box_unit::kInches;
+    int m_nUnits = length_unit::kInches;
 };
 
 }  // namespace zyv

@@ -64,9 +64,9 @@ EndorserTextDialog::EndorserTextDialog(int templateId, int menuId, std::span<con
     });
     On(Event::Clicked, IDC_TEXT_COUNTER, [this] { OnCounterSwitched(); });
     On(Event::SelectionChanged, IDC_TEXT_DIGITS, [this] { OnDigitsChanged(); });
-    On(Event::Clicked, IDC_TEXT_INCHES, [this] { ChangeUnit(offset_unit::kInches); });
-    On(Event::Clicked, IDC_TEXT_MM, [this] { ChangeUnit(offset_unit::kMillimetres); });
-    On(Event::Clicked, IDC_TEXT_PIXELS, [this] { ChangeUnit(offset_unit::kPixels); });
+    On(Event::Clicked, IDC_TEXT_INCHES, [this] { ChangeUnit(length_unit::kInches); });
+    On(Event::Clicked, IDC_TEXT_MM, [this] { ChangeUnit(length_unit::kMillimetres); });
+    On(Event::Clicked, IDC_TEXT_PIXELS, [this] { ChangeUnit(length_unit::kPixels); });
     On(Event::Clicked, IDC_TEXT_OK, [this] { OnOK(); });
     On(Event::Clicked, IDC_TEXT_CANCEL, [this] { OnCancel(); });
     On(Event::Clicked, IDC_TEXT_HELP, [this] { m_pHelp->ShowTopic(HelpButtonTopic()); });
@@ -235,8 +235,8 @@ void EndorserTextDialog::ChangeUnit(int unit) {
 }
 
 void EndorserTextDialog::AllowDecimalPointForInches() {
-    m_edTop.AllowDecimalPoint(m_nCurUnits == offset_unit::kInches);
-    m_edLeft.AllowDecimalPoint(m_nCurUnits == offset_unit::kInches);
+    m_edTop.AllowDecimalPoint(m_nCurUnits == length_unit::kInches);
+    m_edLeft.AllowDecimalPoint(m_nCurUnits == length_unit::kInches);
 }
 
 bool EndorserTextDialog::ValidateOffset(const window::Edit& field, float maximum, int decimalMessage,
@@ -249,7 +249,7 @@ bool EndorserTextDialog::ValidateOffset(const window::Edit& field, float maximum
     if (value >= 0 && !IsOffsetOverLimit(unit, m_nCurUnits, value, maximum, m_pText->Dpi())) return true;
 
     const std::string name = UnitName(unit);
-    Complain(unit == offset_unit::kInches ? FormatText(decimalMessage, maximum, name.c_str())
+    Complain(unit == length_unit::kInches ? FormatText(decimalMessage, maximum, name.c_str())
                                           : FormatText(wholeMessage, Saturate(maximum), name.c_str()));
     return false;
 }

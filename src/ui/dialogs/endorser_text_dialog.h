@@ -48,7 +48,7 @@ protected:
 
     EndorserTextProperties* m_pText = nullptr;
     std::string m_strPrefix;
-    int m_nCurUnits = offset_unit::kInches;  // in which the offset fields show their numbers
+    int m_nCurUnits = length_unit::kInches;  // in which the offset fields show their numbers
 
     CFilteredEdit m_edPrefix{*this, IDC_TEXT_PREFIX, filter::kDigits | filter::kLetters};
     window::ComboBox m_cbDigits{*this, IDC_TEXT_DIGITS};

@@ -81,9 +81,7 @@ void ImprinterTextDialog::SetProperties(EndorserBasicProperties* basic, Endorser
     m_pText = text;
     m_limits = LimitsFor(text->GetRemainingChars(0));
 
-    const bool knownUnit =
-        text->Units() == offset_unit::kInches || text->Units() == offset_unit::kMillimetres;
-    m_nUnits = knownUnit ? text->Units() : offset_unit::kPixels;
+    m_nUnits = length_unit::OrPixels(text->Units());
     m_left.offset = ImprinterOffset::Left(text->Dpi());
     m_left.offset.Load(text->Left(), m_nUnits);
     m_top.offset = ImprinterOffset::Top(text->Dpi(), text->TopMax());
@@ -193,8 +191,8 @@ void ImprinterTextDialog::InitOffsets() {
 
 void ImprinterTextDialog::ShowOffsets(int unit) {
     m_nUnits = unit;
-    m_top.edit.AllowDecimalPoint(unit == offset_unit::kInches);
-    m_left.edit.AllowDecimalPoint(unit == offset_unit::kInches);
+    m_top.edit.AllowDecimalPoint(unit == length_unit::kInches);
+    m_left.edit.AllowDecimalPoint(unit == length_unit::kInches);
     Item(m_ids.topRange).SetText(FormatText(kRangeTexts[unit], m_top.offset.MaximumText(unit).c_str()));
     m_top.edit.SetText(m_top.offset.Text(unit));
     if (m_pBasic->AnnotationCapable()) m_left.edit.SetText(m_left.offset.Text(unit));

@@ -152,7 +152,7 @@ private:
     Limits m_limits;
     std::string m_strAccepted;  // comes back when an edit of the definition breaks a limit
     std::size_t m_nInsertPos = 0;
-    int m_nUnits = offset_unit::kInches;
+    int m_nUnits = length_unit::kInches;
     int m_nLastDigits = 0;  // the last index of the digits list for which there was room
     bool m_bCounter = false;
     bool m_bInitialising = false;

@@ -24,6 +24,10 @@ namespace zyv {
 // Decides the models and the pages. These are not the codes of the record's dwScannerFamily.
 enum class ScannerFamily { Generic, Kodak, Canon, Bbh, KodakI5200V, KodakI5600V };
 
+constexpr bool IsKodakV(ScannerFamily family) {
+    return family == ScannerFamily::KodakI5200V || family == ScannerFamily::KodakI5600V;
+}
+
 class ZyvScsiAdvProperties {
 public:
     ZyvScsiAdvProperties(const ZyvScsiAdvProperties&) = delete;

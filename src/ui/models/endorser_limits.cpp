@@ -7,8 +7,8 @@
 namespace zyv {
 namespace {
 
-constexpr std::int32_t kShortCounter = 5;
-constexpr std::int32_t kLongCounter = 8;
+constexpr std::int32_t kShortCounter = kNarrowCounterDigits;
+constexpr std::int32_t kLongCounter = kWideCounterDigits;
 // Scanners report their digit counts in a byte; a damaged store must not make the list endless.
 constexpr std::int32_t kMostDigits = 255;
 
@@ -63,12 +63,12 @@ int EndorserTextProperties::AddDigitChoice(std::int32_t digits) {
 }
 
 std::int32_t EndorserTextProperties::GetRemainingChars(std::int32_t used) const {
-    constexpr std::int32_t kReserved = 3;
     const std::int32_t besideCounter = ClampedDifference(GetMaxChars(), used);
     switch (m_nPrinterType) {
         case PrinterType::Fujitsu16Bit:
         case PrinterType::Fujitsu24Bit:
-            return used == kLongCounter ? besideCounter : ClampedDifference(besideCounter, kReserved);
+            return used == kLongCounter ? besideCounter
+                                        : ClampedDifference(besideCounter, kCounterFormatLength);
         case PrinterType::Fujitsu32Bit: return besideCounter;
         case PrinterType::OtherEndorser: return ClampedDifference(GetMaxChars(), m_nMaxDigits);
         case PrinterType::Imprinter: return std::max(GetMaxChars(), 0);

@@ -1,7 +1,5 @@
 // Where the endorser prints. The store keeps offsets in 1/1200 inch, the model as text in the user's unit.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/host/setting_keys.h"
 #include "ui/models/endorser_text_properties.h"
@@ -11,25 +9,25 @@
 namespace zyv {
 namespace {
 
-constexpr int kStoredPerInch = 1200;
+constexpr auto kStoredPerInch = static_cast<int>(kLengthsPerInch);
 constexpr std::int64_t kThousandths = 1000;
 constexpr std::int64_t kHundredths = 100;
 
-bool IsUnit(int unit) { return unit >= offset_unit::kInches && unit <= offset_unit::kPixels; }
+bool IsUnit(int unit) { return unit >= length_unit::kInches && unit <= length_unit::kPixels; }
 
 std::int32_t ToThousandthsOfInch(std::int32_t value, int unit, std::int32_t dpi) {
     switch (unit) {
-        case offset_unit::kMillimetres: return MQL_HundredthMmToThousandthInch(Saturate(value * kHundredths));
-        case offset_unit::kPixels: return dpi < 1 ? 0 : Saturate(value * kThousandths / dpi);
+        case length_unit::kMillimetres: return MQL_HundredthMmToThousandthInch(Saturate(value * kHundredths));
+        case length_unit::kPixels: return dpi < 1 ? 0 : Saturate(value * kThousandths / dpi);
         default: return value;
     }
 }
 
 std::int32_t FromThousandthsOfInch(std::int32_t value, int unit, std::int32_t dpi) {
     switch (unit) {
-        case offset_unit::kMillimetres:
+        case length_unit::kMillimetres:
             return Saturate((MQL_ThousandthInchToHundredthMm(value) + kHundredths / 2) / kHundredths);
-        case offset_unit::kPixels: return Saturate(std::int64_t{dpi} * value / kThousandths);
+        case length_unit::kPixels: return Saturate(std::int64_t{dpi} * value / kThousandths);
         default: return value;
     }
 }
@@ -43,22 +41,16 @@ std::int32_t EndorserTextProperties::ConvertTextOffset(std::int32_t value, int f
 }
 
 std::int32_t EndorserTextProperties::ParseTextOffset(CText text, int unit) const {
-    if (unit == offset_unit::kInches) {
-        // 0.29 x 200 comes out just below 58, and the offset would shrink each time that it is saved.
-        constexpr double kRoundingSlack = 1e-6;
-        return Saturate(m_nDpi * std::strtod(text.c_str(), nullptr) + kRoundingSlack);
-    }
+    if (unit == length_unit::kInches) return Truncate(m_nDpi * ParseDecimal(text));
     if (!IsUnit(unit)) return 0;
-    return ConvertTextOffset(Saturate(std::strtoll(text.c_str(), nullptr, 10)), unit, offset_unit::kPixels);
+    return ConvertTextOffset(ParseWhole(text), unit, length_unit::kPixels);
 }
 
 std::string EndorserTextProperties::OffsetText(std::uint32_t stored) const {
     const std::int32_t pixels = Saturate(std::int64_t{std::max(m_nDpi, 0)} * stored / kStoredPerInch);
-    const std::int32_t value = ConvertTextOffset(pixels, offset_unit::kPixels, m_nUnits);
-    if (m_nUnits != offset_unit::kInches) return std::to_string(value);
-    char inches[16];
-    std::snprintf(inches, sizeof inches, "%.2f", value / double{kThousandths});
-    return inches;
+    const std::int32_t value = ConvertTextOffset(pixels, length_unit::kPixels, m_nUnits);
+    if (m_nUnits != length_unit::kInches) return std::to_string(value);
+    return zyv::Format("%.2f", value / double{kThousandths});
 }
 
 std::int32_t EndorserTextProperties::StoredOffset(const std::string& text) const {
@@ -79,13 +71,13 @@ void EndorserTextProperties::LoadPosition(SettingReader& reader) {
     reader.Read({
         {key::kEaTextOffsetTopMax, &topMax},
         {key::kEaTextOffsetLeftMax, &leftMax},
-        {key::kEaPrivateTextOffsetUnits, &m_nUnits, offset_unit::kPixels},
+        {key::kEaPrivateTextOffsetUnits, &m_nUnits, length_unit::kPixels},
         {key::kEaTextOffsetUnits, &storedUnit, 1},
         {key::kEaTextOffsetTop, &top},
         {key::kEaTextOffsetLeft, &left},
         {key::kEaTextOffsetLeftPrint, &m_nLeftPrint},
     });
-    m_nMaxUnits = offset_unit::kPixels;
+    m_nMaxUnits = length_unit::kPixels;
     m_fTopMax = static_cast<float>(static_cast<double>(topMax) * std::max(m_nDpi, 0) / kStoredPerInch);
     m_fLeftMax = static_cast<float>(leftMax);
     m_strTop = OffsetText(top);

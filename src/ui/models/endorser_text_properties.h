@@ -10,17 +10,12 @@
 
 #include "platform/host/bag.h"
 #include "ui/models/endorser_rules.h"
+#include "ui/notation/numbers.h"
 
 namespace zyv {
 
 class SettingReader;
 class SettingWriter;
-
-namespace offset_unit {
-constexpr int kInches = 0;  // thousandths of an inch, where an offset is a whole number
-constexpr int kMillimetres = 1;
-constexpr int kPixels = 2;
-}  // namespace offset_unit
 
 namespace char_rotation {
 constexpr int k0 = 1;
@@ -73,6 +68,7 @@ public:
     void ClearDigitChoices() { m_aDigitChoices.clear(); }
 
     std::int32_t ParseTextOffset(CText text, int unit) const;  // answers pixels
+    // Here inches are thousandths of an inch.
     std::int32_t ConvertTextOffset(std::int32_t value, int fromUnit, int toUnit) const;
     float GetScaledTopMax() const;
     // An index outside the array gives its nearest element.
@@ -91,7 +87,6 @@ public:
     std::string& Left() { return m_strLeft; }
     std::int32_t& LeftPrint() { return m_nLeftPrint; }
     std::int32_t& HorzOffsetCount() { return m_nHorzOffsetCount; }
-    std::int32_t& FormatMax() { return m_nFormatMax; }
     std::uint32_t& ImprinterSide() { return m_nImprinterSide; }
 
     // The characters.
@@ -154,8 +149,8 @@ private:
     std::string m_strMake;
     float m_fTopMax = 0;   // in pixels
     float m_fLeftMax = 0;  // as stored
-    std::int32_t m_nMaxUnits = offset_unit::kPixels;
-    std::int32_t m_nUnits = offset_unit::kInches;  // of m_strTop and m_strLeft
+    std::int32_t m_nMaxUnits = length_unit::kPixels;
+    std::int32_t m_nUnits = length_unit::kInches;  // of m_strTop and m_strLeft
     std::string m_strTop;
     std::string m_strLeft;
     std::int32_t m_nLeftPrint = 0;  // an index into m_awHorzOffsets

@@ -21,10 +21,8 @@ std::string FormatClipValue(std::int32_t pixels, std::int32_t savedDpi, std::int
 }
 
 std::int32_t ParseClipValue(CText text, std::int32_t dpi, bool inches) {
-    // 0.29 times 200 is a hair below 58.
-    constexpr double kRoundingError = 1e-6;
     const double value = ParseDecimal(text);
-    return Saturate(inches ? value * Resolution(dpi) + kRoundingError : value);
+    return inches ? Truncate(value * Resolution(dpi)) : Saturate(value);
 }
 
 std::string ConvertToInches(CText pixels, std::int32_t dpi) {

@@ -6,21 +6,14 @@
 #include "ui/models/endorser_text_properties.h"
 #include "ui/notation/date_tokens.h"
 #include "ui/notation/numbers.h"
-#include "ui/saturate.h"
 
 namespace zyv {
 namespace {
 
-using namespace offset_unit;
+using namespace length_unit;
 
 constexpr double kHundredths = 100;
 constexpr double kThousandths = 1000;
-
-// 0.29 x 200 comes out just below 58, and must not be cut to 57.
-std::int32_t Truncate(double value) {
-    constexpr double kRoundingSlack = 1e-6;
-    return Saturate(value + std::copysign(kRoundingSlack, value));
-}
 
 double MillimetresToInches(double value) {
     return MQL_HundredthMmToThousandthInch(Truncate(value * kHundredths)) / kThousandths;

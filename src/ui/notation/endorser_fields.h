@@ -1,4 +1,4 @@
-// What the fields of the endorsers' Text Definition dialogs show. Units are those of `offset_unit`.
+// What the fields of the endorsers' Text Definition dialogs show. Units are those of `length_unit`.
 #pragma once
 
 #include <cstdint>

@@ -3,19 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/models/endorser_text_properties.h"
 #include "ui/notation/numbers.h"
 
 namespace zyv {
 namespace {
 
-constexpr int kDefaultDpi = 200;
 constexpr double kLeftMaximumInches = 25.5;
 constexpr double kPixelMargin = 2;
-// A length that is exactly on a limit may come out a hair beside it.
-constexpr double kRoundingSlack = 1e-6;
-
-double UsableDpi(int dpi) { return dpi > 0 ? dpi : kDefaultDpi; }
+constexpr double kTenthsPerInch = 10;
 
 }  // namespace
 
@@ -39,24 +34,34 @@ ImprinterOffset::Check ImprinterOffset::Parse(CText text, int unit) {
 
 double ImprinterOffset::PixelsPer(int unit) const {
     switch (unit) {
-        case offset_unit::kInches: return m_dpi;
-        case offset_unit::kMillimetres: return m_dpi / kMillimetresPerInch;
+        case length_unit::kInches: return m_dpi;
+        case length_unit::kMillimetres: return m_dpi / kMillimetresPerInch;
         default: return 1;
     }
 }
 
 // Millimetres and pixels are whole numbers.
 double ImprinterOffset::Maximum(int unit) const {
-    if (unit == offset_unit::kInches) return m_maximum;
+    if (unit == length_unit::kInches) return m_maximum;
     return std::floor(m_maximum / PixelsPer(unit) + kRoundingSlack) * PixelsPer(unit);
 }
 
 double ImprinterOffset::ShownMaximum(int unit) const {
-    return unit == offset_unit::kPixels ? std::max(Maximum(unit) - kPixelMargin, 0.0) : Maximum(unit);
+    switch (unit) {
+        // Rounded up, the text of the maximum would itself be refused.
+        case length_unit::kInches:
+            return std::floor(m_maximum * kTenthsPerInch / m_dpi + kRoundingSlack) * m_dpi / kTenthsPerInch;
+        case length_unit::kPixels: return std::max(Maximum(unit) - kPixelMargin, 0.0);
+        default: return Maximum(unit);
+    }
+}
+
+std::string ImprinterOffset::Text(int unit) const {
+    return TextOf(unit == length_unit::kInches ? std::min(m_value, ShownMaximum(unit)) : m_value, unit);
 }
 
 std::string ImprinterOffset::TextOf(double pixels, int unit) const {
-    return Format(unit == offset_unit::kInches ? "%.1f" : "%.0f", pixels / PixelsPer(unit));
+    return Format(unit == length_unit::kInches ? "%.1f" : "%.0f", pixels / PixelsPer(unit));
 }
 
 }  // namespace zyv

@@ -1,5 +1,5 @@
-// An offset of the imprinters' Text Controls dialogs. It keeps its exact length while the user changes
-// the unit, so that only what is shown gets rounded. Units are those of `offset_unit`.
+// An offset of the imprinters' Text Controls dialogs, with its limits. It is shown in tenths of an inch,
+// whole millimetres or whole pixels. Units are those of `length_unit`.
 #pragma once
 
 #include <cstdint>
@@ -24,13 +24,14 @@ public:
     void SetToMinimum() { m_value = 0; }
     void SetToMaximum(int unit) { m_value = ShownMaximum(unit); }
 
-    std::string Text(int unit) const { return TextOf(m_value, unit); }
+    // Inches are never rounded past the maximum.
+    std::string Text(int unit) const;
     std::string MinimumText(int unit) const { return TextOf(0, unit); }
     // In pixels this is a little less than what Parse accepts.
     std::string MaximumText(int unit) const { return TextOf(ShownMaximum(unit), unit); }
 
 private:
-    ImprinterOffset(double dpi, double maximumPixels) : m_dpi(dpi), m_maximum(maximumPixels) {}
+    ImprinterOffset(int dpi, double maximumPixels) : m_dpi(dpi), m_maximum(maximumPixels) {}
 
     double PixelsPer(int unit) const;
     double Maximum(int unit) const;

@@ -1,6 +1,7 @@
 #include "ui/notation/numbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include "ui/saturate.h"
 
 namespace zyv {
+
+std::int32_t Truncate(double value) { return Saturate(value + std::copysign(kRoundingSlack, value)); }
 
 std::string Format(const char* format, ...) {
     std::va_list arguments;

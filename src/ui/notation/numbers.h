@@ -11,6 +11,24 @@ namespace zyv {
 constexpr double kLengthsPerInch = 1200;
 constexpr double kMillimetresPerInch = 25.4;
 
+// The unit in which a page or a dialog shows lengths, as it is stored.
+namespace length_unit {
+constexpr int kInches = 0;
+constexpr int kMillimetres = 1;
+constexpr int kPixels = 2;
+
+// Any other code counts as pixels.
+constexpr int OrPixels(int unit) { return unit == kInches || unit == kMillimetres ? unit : kPixels; }
+}  // namespace length_unit
+
+// For the conversions that cannot do without a resolution.
+constexpr std::int32_t UsableDpi(std::int32_t dpi) { return dpi > 0 ? dpi : 200; }
+
+// 0.29 x 200 comes out just below 58. Cut to 57, a length would shrink each time that it is saved.
+constexpr double kRoundingSlack = 1e-6;
+// Toward zero, with that slack.
+std::int32_t Truncate(double value);
+
 // printf into a string, also for the formats of the string table.
 std::string Format(const char* format, ...);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/notation/numbers.h"
 #include "ui/saturate.h"
 
 namespace zyv {
@@ -14,11 +13,6 @@ constexpr auto kInch = static_cast<std::int64_t>(kLengthsPerInch);
 constexpr std::int32_t kNegativeBoth = 1;
 constexpr std::int32_t kNegativeFront = 2;
 constexpr std::int32_t kNegativeBack = 4;
-
-std::int64_t ZoneResolution(std::int32_t dpi) {
-    constexpr int kDefaultDpi = 200;
-    return dpi > 0 ? dpi : kDefaultDpi;
-}
 
 }  // namespace
 
@@ -31,7 +25,7 @@ std::string FormatZoneValue(std::int32_t length, int unit, std::int32_t dpi) {
     switch (unit) {
         case length_unit::kInches: return FormatInches(length, kDecimals);
         case length_unit::kMillimetres: return FormatMillimetres(length);
-        default: return std::to_string(Saturate(length * ZoneResolution(dpi) / kInch));
+        default: return std::to_string(Saturate(std::int64_t{length} * UsableDpi(dpi) / kInch));
     }
 }
 
@@ -39,7 +33,7 @@ std::int32_t ParseZoneValue(CText text, int unit, std::int32_t dpi) {
     switch (unit) {
         case length_unit::kInches: return ParseInches(text);
         case length_unit::kMillimetres: return ParseMillimetres(text);
-        default: return Saturate(ParseWhole(text) * kInch / ZoneResolution(dpi));
+        default: return Saturate(ParseWhole(text) * kInch / UsableDpi(dpi));
     }
 }
 

@@ -4,16 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/text.h"
+#include "ui/notation/numbers.h"
 
 namespace zyv {
-
-// How a page shows lengths.
-namespace length_unit {
-constexpr int kInches = 0;
-constexpr int kMillimetres = 1;
-constexpr int kPixels = 2;
-}  // namespace length_unit
 
 // What a multifeed makes the scanner do.
 namespace multifeed_action {

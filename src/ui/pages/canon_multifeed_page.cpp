@@ -30,9 +30,7 @@ public:
         m_pModel = model;
         for (Sensor& sensor : m_sensors) sensor.checked = (model->*sensor.enable)();
         for (ZoneValue& zone : m_zoneValues) zone.length = (model->*zone.stored)();
-        const int unit = model->Units();
-        m_nUnits =
-            unit == length_unit::kInches || unit == length_unit::kMillimetres ? unit : length_unit::kPixels;
+        m_nUnits = length_unit::OrPixels(model->Units());
         m_bLengthEnable = model->LengthEnable();
         m_bUltrasonicEnable = model->UltrasonicEnable();
     }

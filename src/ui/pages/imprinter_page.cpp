@@ -35,8 +35,7 @@ int EndorseModeFor(int side, int annotationSides) {
 class CImprinter : public SheetPage {
 public:
     explicit CImprinter(ScannerFamily family)
-        : SheetPage(IDD_IMPRINTER_PAGE, help_id::kImprinter),
-          m_bKodakDialog(family == ScannerFamily::KodakI5200V || family == ScannerFamily::KodakI5600V) {
+        : SheetPage(IDD_IMPRINTER_PAGE, help_id::kImprinter), m_bKodakDialog(IsKodakV(family)) {
         if (m_bKodakDialog) m_nHelpId = help_id::kKodakImprinter;
         for (const SideButton& button : kSideButtons) {
             On(Event::Clicked, button.id, [this, side = button.side] {

@@ -44,9 +44,7 @@ public:
 
     void SetProperties(TogglePatchProperties* model, ScannerFamily family) {
         m_pModel = model;
-        if (family == ScannerFamily::KodakI5200V || family == ScannerFamily::KodakI5600V) {
-            m_nHelpId = help_id::kKodakTogglePatch;
-        }
+        if (IsKodakV(family)) m_nHelpId = help_id::kKodakTogglePatch;
     }
 
     bool IsOffered() const override { return m_pModel->TogglePatchCapable(); }

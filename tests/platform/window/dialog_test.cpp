@@ -23,7 +23,6 @@ public:
     std::string m_text = "start";
     bool m_checked = false;
     int m_radio = 1;
-    int m_entry = 0;
     int m_helpRequests = 0;
     Edit m_edit{*this, IDC_TEST_EDIT};
     ComboBox m_list{*this, IDC_TEST_LIST};
@@ -46,7 +45,6 @@ private:
         exchange.Text(IDC_TEST_EDIT, m_text);
         exchange.Check(IDC_TEST_CHECK, m_checked);
         exchange.Radio(IDC_TEST_RADIO_A, m_radio);
-        exchange.ListIndex(IDC_TEST_LIST, m_entry);
     }
     void OnPaint() override { DrawBitmap(IDB_ORIENTATION_90, {250, 20, 302, 88}); }
     void OnHelp() override { ++m_helpRequests; }
@@ -89,7 +87,6 @@ TEST_F(ModalDialog, ShowsItsMembersAndReadsThemBackOnEnter) {
               "bc");
     EXPECT_TRUE(m_dialog.m_checked);
     EXPECT_EQ(m_dialog.m_radio, 2);
-    EXPECT_EQ(m_dialog.m_entry, 1);
 }
 
 TEST_F(ModalDialog, EscapeReadsNothingAndChecksNothing) {

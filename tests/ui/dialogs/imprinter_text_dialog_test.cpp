@@ -68,6 +68,18 @@ TEST_F(Imprinter, ThePageStartsOnASideThatTheScannerHas) {
     EXPECT_THAT(m_user.Pages(), testing::Not(testing::Contains("Imprinter")));
 }
 
+TEST_F(Imprinter, TabStopsAtTheCheckedButtonAndTheFocusAloneChoosesNothing) {
+    OpenSheet("Imprinter");
+    m_user.Press(Key::Tab);
+    EXPECT_EQ(m_user.FocusedId(), kFront);
+    m_user.Press(Key::Tab);
+    EXPECT_EQ(m_user.FocusedId(), kTextControls);
+
+    m_user.Focus(kDisable);
+    EXPECT_TRUE(m_user.IsChecked(kFront));
+    EXPECT_TRUE(m_user.IsEnabled(kTextControls));
+}
+
 class BbhTextControls : public Imprinter {
 protected:
     static constexpr int kDefinition = 51160, kSample = 51161, kSampleRoom = 51163, kStatus = 51207;
@@ -77,6 +89,17 @@ protected:
     static constexpr int kIncrement = 52164, kIncrementPatch = 51217, kReset = 52163, kResetPatch = 51218;
     static constexpr int kResetCount = 51216;
 };
+
+TEST_F(BbhTextControls, TheCorrectedOffsetLiesWithinAMaximumThatIsNoWholeTenth) {
+    Store({{"EA.text.offset.top.max", 13872}});  // 11.56 inches
+    OpenDialog();
+    EXPECT_EQ(m_user.Text(kRange), "Range: 0 to 11.5 inches");
+    m_user.Type(kTop, "12");
+    m_user.Focus(kDefinition);
+    EXPECT_THAT(m_user.Answer(), HasSubstr("maximum: 11.5 inches."));
+    Accept(kOkButton);
+    ExpectStored({{"EA.text.offset.top", 13800}});
+}
 
 TEST_F(BbhTextControls, EveryChoiceIsStoredAndShownAgain) {
     Store({{"Zyvscsi.Imprinter.Incr.On.Patch.Capable", 1},
