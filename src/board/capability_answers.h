@@ -28,6 +28,9 @@ bool FromNative(const Board& board, BagValue& value) {
     return answered;
 }
 
+// No key leads here.
+inline constexpr auto GetCapability38 = FromScanner<Capability::WindowOption38>;
+
 bool GetTarvoMasterImageCapable(const Board& board, BagValue& value);
 bool GetEAAnnotateSwCapable(const Board& board, BagValue& value);
 bool GetTogglePatchBitonalResolutions(const Board& board, BagValue& value);

@@ -39,7 +39,6 @@ void Crop(const Board& board) {
 
 void CropAndRotate(const Board& board) {
     const QMDSpec& record = board.Record();
-    // Without an image the post-processing would fall back on the last one, which is the host's by now.
     if (!board.SetNative() || record.hID == 0) return;
 
     if (board.m_pcmdControl->IsCropRequested()) Crop(board);

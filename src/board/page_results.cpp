@@ -52,13 +52,18 @@ bool IsDeskewed(const Board& board, CMD_ScanComplR& results) {
            (!driver.m_bNativeProcessing || driver.GetCompression() != compression::kNone);
 }
 
+// While sides are read ahead, the last error index tells of a later side.
+bool IsMultifeedSide(const Board& board) {
+    if (board.Record().bPrefetchActive) return ThePageRing().IsTakenPageMultifeed();
+    return error_index::ConditionOf(board.m_driver.GetLastErrorIndex()) == error_index::kMultifeed;
+}
+
 // A patch on a multifeed counts for nothing: the other sheet may be a page.
 bool FromTogglePatch(const Board& board, BagValue& value,
                      bool (CMD_ScanComplR::*getter)(std::uint32_t&, Side)) {
     if (!board.ScanComplete()) return Answer(value, value.GetDword());
-    const std::uint32_t condition = error_index::ConditionOf(board.m_driver.GetLastErrorIndex());
     if (!FromRecord(board, value, getter, board.m_dwCurrentSide)) return false;
-    if (condition == error_index::kMultifeed) value.SetDword(0);
+    if (IsMultifeedSide(board)) value.SetDword(0);
     return true;
 }
 

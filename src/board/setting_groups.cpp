@@ -10,7 +10,6 @@ namespace zyv {
 namespace {
 
 constexpr std::uint32_t kNeutralLevel = 128;
-constexpr std::uint32_t kNoRotation = 0x8000;
 
 // The values of "JPEG.Enable" and the bits of Capability::JpegYuv.
 constexpr std::uint32_t kJpegOff = 0;
@@ -29,7 +28,7 @@ bool ValidateConDensGroup(const Board& board, GroupEntries& group) {
 }
 
 bool ValidateDeskewGroup(const Board&, GroupEntries& group) {
-    EntryOf(group, key::kRotateAngle).m_Value.SetDword(kNoRotation);
+    EntryOf(group, key::kRotateAngle).m_Value.SetDword(board_angle::kNone);
     MarkAllValid(group);
     return true;
 }

@@ -136,10 +136,9 @@ bool ZyvanVybQZA<X, T>::ReadImageData(Bytes buffer, std::uint32_t& received, std
 
 template <class X, class T>
 void ZyvanVybQZA<X, T>::ReadScanCompleteRecord() {
-    const std::uint32_t endOfSide = this->GetLastErrorIndex();
     if (CMD_ScanComplR* results = m_board.ScanComplete()) results->ReadRecord();
-    // A record that merely ends short must not hide a multifeed that came with the image.
-    if (this->GetLastErrorIndex() == error_index::kShortRead) this->m_dwLastErrorIndex = endOfSide;
+    // A condition that comes with the record fails the side, and ends the feed like any other.
+    if (!(this->GetLastErrorIndex() & error_index::kShortRead)) this->SetFeederState(FeederState::Idle);
 }
 
 template <class X, class T>

@@ -83,9 +83,14 @@ void PageRing::ClearErrorIf(int error) {
     if (m_nPrefetchError == error) m_nPrefetchError = status::kOk;
 }
 
+bool PageRing::IsTakenPageMultifeed() const {
+    const std::lock_guard lock(m_lock);
+    return m_bTakenPageMultifeed;
+}
+
 bool PageRing::ConsumeTakenPageMultifeed() {
     const std::lock_guard lock(m_lock);
-    return std::exchange(m_bTakenPageMultifeed, false);
+    return m_bTakenPageMultifeed && !std::exchange(m_bMultifeedConsumed, true);
 }
 
 void PageRing::AddFlushCount(QMDSpec& record, std::uint32_t releases) {
@@ -199,6 +204,7 @@ PageRingSlot PageRing::Take(bool owesRelease) {
         if (owesRelease && !m_bNoReleaseOwed) ++m_nPendingReleases;
         m_bNoReleaseOwed = false;
         m_bTakenPageMultifeed = slot.multifeed;
+        m_bMultifeedConsumed = false;
         m_bFirstPageTaken = true;
     } else {
         if (m_nPrefetchError == slot.status) m_nPrefetchError = status::kOk;

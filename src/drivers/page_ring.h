@@ -70,7 +70,8 @@ public:
     void ClearError();
     void ClearErrorIf(int error);
 
-    // Whether the side last taken was a multifeed; asking clears the mark.
+    bool IsTakenPageMultifeed() const;
+    // The same, but true only once for each side.
     bool ConsumeTakenPageMultifeed();
     // The host asks for more releases: adds them to dwFlushCount, up to the sheets that the ring holds.
     void AddFlushCount(QMDSpec& record, std::uint32_t releases);
@@ -147,6 +148,7 @@ private:
     int m_nRingLimit = kFirstLimit;
     bool m_bFirstPageTaken = false;
     bool m_bTakenPageMultifeed = false;
+    bool m_bMultifeedConsumed = false;
     bool m_bFrontMultifeed = false;  // of the sheet being read
 
     int m_nScannerSides = 0;

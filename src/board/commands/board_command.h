@@ -50,8 +50,6 @@ public:
 
     static int TranslateBoardStatus(int boardStatus);
     bool IsNativeProcessing() const { return m_pExtended != nullptr; }
-    // The commands record no errors of their own: the owner's last error index tells of every failure.
-    std::uint32_t GetBoardErrorIndex() const { return error_index::kNone; }
 
 protected:
     // Transmits a pending packet. One that the board does not confirm stays pending, and that is no failure.

@@ -39,7 +39,8 @@ bool GetImageSize(std::uint32_t& size, host::ImageHandle image, host::ImagePrope
 bool CMD_ScanComplR::ReadRecord() {
     if (BoardOwner::OnPrefetchThread() || ScannerHasResults())
         return m_pExtended && m_pExtended->ReadScanResult();
-    return ReadBoardReply(m_record) && (HoldsRecord() || IsGoodBoardReply(m_record));
+    m_record = {};
+    return m_owner.ReadResultRecord(m_record, board_data::kReply, 0) && (HoldsRecord() || IsGoodBoardReply(m_record));
 }
 
 void CMD_ScanComplR::ClearRecord() {
@@ -176,17 +177,22 @@ bool CMD_ScanComplR::GetOrientationResult(std::uint32_t& orientation) {
     return !ScannerHasResults() || !m_pExtended || m_pExtended->IsOrientationComplete(orientation);
 }
 
+// These two answer 0 for a side without a patch. With no answer, the host's store of that side would go on
+// showing the patch of an earlier sheet.
 bool CMD_ScanComplR::IsDeleteImage(std::uint32_t& value, Side side) {
     const host::Bag settings = UiBag();
     const bool deletesPatches = !settings.Dword(key::kZyvanRapidaPresent) &&
                                 settings.Dword(key::kTogglePatchEnable) &&
                                 settings.Dword(key::kTogglePatchDelete);
-    return deletesPatches && m_pExtended && m_pExtended->IsTogglePatchDelete(value, side);
+    if (!deletesPatches || !m_pExtended) return false;
+    m_pExtended->IsTogglePatchDelete(value, side);
+    return true;
 }
 
 bool CMD_ScanComplR::IsPatchCodeDetected(std::uint32_t& value, Side side) {
-    return (UiBag().Dword(key::kEaPageIndexEnable) & kCountsOnPatch) && m_pExtended &&
-           m_pExtended->GetDetectedPatchCode(value, side);
+    if (!(UiBag().Dword(key::kEaPageIndexEnable) & kCountsOnPatch) || !m_pExtended) return false;
+    m_pExtended->GetDetectedPatchCode(value, side);
+    return true;
 }
 
 bool CMD_ScanComplR::IsGrayAutoBalanceIncomplete(std::uint32_t& incomplete) {

@@ -31,6 +31,13 @@ std::uint32_t Percent(std::uint32_t byte) { return byte * 100 / 255; }
 
 }  // namespace
 
+// A side that ends without a short read gets no record, and must not be given the size of the one before.
+template <class T>
+bool ZyvSCSIExt<T>::ReadImageData(Bytes buffer, std::uint32_t& received, std::uint16_t qualifier, bool postRead) {
+    m_latestResult = {};
+    return Fujitsu<T>::ReadImageData(buffer, received, qualifier, postRead);
+}
+
 template <class T>
 bool ZyvSCSIExt<T>::ReadScanResult() {
     // Until it is parked, the latest record and the feeder state are the prefetch thread's.
@@ -44,9 +51,8 @@ bool ZyvSCSIExt<T>::ReadScanResult() {
     if (m_lpQMDSpec->bRescan) side = HostSide(*m_lpQMDSpec);
 
     ScanResultRecord result;
-    std::uint32_t received = 0;
-    if (!this->ReadData(Bytes(result.bytes).first(longText ? kLongResult : kShortResult), received,
-                        extended_data::kScanResult, Swap16(this->GetWindowId(side)), false)) {
+    if (!this->ReadResultRecord(Bytes(result.bytes).first(longText ? kLongResult : kShortResult),
+                        extended_data::kScanResult, Swap16(this->GetWindowId(side)))) {
         return false;
     }
     m_latestResult = result;

@@ -66,6 +66,9 @@ public:
     bool SendData(ConstBytes data, std::uint8_t dataType, std::uint16_t qualifier) override;
     bool ReadData(Bytes buffer, std::uint32_t& received, std::uint8_t dataType, std::uint16_t qualifier,
                   bool postRead) override;
+    // Reads the results of a side, which has ended already. A failure leaves the feeder state alone, and
+    // one that names no condition also the error index, in which the side's multifeed stands.
+    bool ReadResultRecord(Bytes buffer, std::uint8_t dataType, std::uint16_t qualifier);
     // Moves the feeder state on after the short read that ends a side.
     void AfterRead(std::uint8_t dataType);
     bool GetPhysicalSize(std::uint32_t& width, std::uint32_t& length) override;

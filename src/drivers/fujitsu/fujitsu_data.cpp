@@ -61,6 +61,20 @@ bool Fujitsu<T>::ReadData(Bytes buffer, std::uint32_t& received, std::uint8_t da
 }
 
 template <class T>
+bool Fujitsu<T>::ReadResultRecord(Bytes buffer, std::uint8_t dataType, std::uint16_t qualifier) {
+    const std::uint32_t endOfSide = m_dwLastErrorIndex;
+    const FeederState state = this->GetFeederState();
+    std::uint32_t received = 0;
+    if (ReadData(buffer, received, dataType, qualifier, false)) return true;
+
+    // The side's results are asked for again by every getter that misses them, and nobody hears of those
+    // failures. An idle feeder would then pass over the back of the sheet.
+    this->SetFeederState(state);
+    if (error_index::ConditionOf(m_dwLastErrorIndex) == error_index::kNone) m_dwLastErrorIndex = endOfSide;
+    return false;
+}
+
+template <class T>
 void Fujitsu<T>::AfterRead(std::uint8_t dataType) {
     if (dataType != fujitsu_data::kImage) return;
 

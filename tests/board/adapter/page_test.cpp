@@ -114,12 +114,55 @@ TEST_P(MultifeedTest, MarksItsSideAloneEvenWhenTheRecordEndsShort) {
     scanner.SetResult({2, Front}, {.multifeed = true});
     StartBatch();
     const bool fromBoard = std::string_view(GetParam()) == kFujitsuFamily;
-    scanner.Shorten(sim::FromNth(2, sim::ReadOf(fromBoard ? 0x70 : 0x01)), 60);
+    scanner.Shorten(sim::FromNth(2, sim::ReadOf(fromBoard ? 0x70 : 0x01)), 2, sim::kAlways);
     ASSERT_EQ(NextSide(), 0);
     EXPECT_EQ(m_host.front.Dword("Trap.multifeed"), 0);
     ASSERT_EQ(NextSide(), 0);
     EXPECT_EQ(m_host.front.Dword("Trap.multifeed"), 1);
     ExpectSheets(EndBatch(), 1, 2);
+}
+
+TEST_P(BothFamiliesTest, FailedSecondReadOfAMissingRecordDoesNotCostTheBack) {
+    sim::Scanner& scanner = OpenScanner(GetParam());
+    scanner.Load(2);
+    scanner.SetResult({1, Front}, {.withheld = true});
+    StartBatch({.duplex = true});
+    scanner.FailWithoutSense(sim::FromNth(2, sim::ReadOf(IsExtended() ? 0x01 : 0x70)));
+    EXPECT_EQ(ScanRemainingSides(), -37);
+    ExpectSheets(EndBatch(), 1, 2);
+}
+
+TEST_F(AdapterTest, SideThatEndsWithoutAShortReadKeepsItsOwnSize) {
+    sim::Scanner& scanner = OpenScanner(kExtendedFamily);
+    SetUser({{"JPEG.Enable", 0}});
+    scanner.Load(2);
+    StartBatch();
+    ASSERT_EQ(NextSide(), 0);
+
+    scanner.LimitImage(1024, 512);  // whole blocks
+    scanner.Rewrite(sim::ImageRead(), [](const sim::Exchange&, sim::Reply& reply) {
+        if (reply.sense.incorrectLength) reply.sense = sim::sense::kMultifeed;
+    });
+    ASSERT_EQ(NextSide(), 0);
+    EXPECT_EQ(m_batch.sides.back().picture.width, 1024);
+    EXPECT_EQ(m_batch.sides.back().picture.length, 512);
+    EndBatch();
+}
+
+TEST_F(AdapterTest, OnlyACleanPatchSheetIsMarkedForDeletionWhateverIsReadAhead) {
+    sim::Scanner& scanner = OpenScanner(kReadsAhead);
+    SetUser({{"Zyvscsi.Toggle.Patch.Enable", 1}, {"Zyvscsi.Toggle.Patch.Delete", 1}});
+    scanner.Load(4);
+    scanner.SetResult({2, Front}, {.patchCode = 7});
+    scanner.SetResult({4, Front}, {.multifeed = true, .patchCode = 7});
+    StartBatch();
+    for (const std::uint32_t deleted : {0, 1, 0, 0}) {
+        ASSERT_EQ(NextSide(), 0);
+        EXPECT_EQ(m_host.front.Dword("Zyvscsi.Delete.Image"), deleted) << m_batch.sides.size();
+        ASSERT_EQ(Source().WaitForPrefetchThread(), 0);  // it stops at the multifeed
+    }
+    EXPECT_TRUE(m_record.bPrefetchActive);
+    EndBatch();
 }
 
 TEST_F(AdapterTest, FailedRecordReadDoesNotHideLaterErrors) {
