@@ -78,8 +78,6 @@ bool OrientationComplete(const Board& board, BagValue& value, Side side) {
     return answered;
 }
 
-bool UsesFlatbed(const QMDSpec& record) { return record.wScanPaperSource & paper_source::kFlatbed; }
-
 std::uint32_t EndorserFlags(CMD_SetNativeX& native) {
     std::uint32_t flags = 0;
     return native.GetEndorserFlags(flags) ? flags : 0;

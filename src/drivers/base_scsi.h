@@ -76,6 +76,7 @@ constexpr bool IsKodakOrBbh(std::uint32_t family) {
 }
 
 inline bool UsesFeeder(const QMDSpec& record) { return record.wScanPaperSource & paper_source::kAnyFeeder; }
+inline bool UsesFlatbed(const QMDSpec& record) { return record.wScanPaperSource & paper_source::kFlatbed; }
 
 template <class T>
 class BaseSCSI : public T {

@@ -106,7 +106,7 @@ bool BaseSCSI<T>::ComputePageSize(std::uint32_t paperSize, std::uint16_t orienta
 
     const host::Bag settings = UserSettings(record);
     const bool roundUp = settings.Dword(key::kPageDimensionRoundUp, 1) != 0;
-    const bool feeder = !(record.wScanPaperSource & paper_source::kFlatbed);
+    const bool feeder = !UsesFlatbed(record);
     // Single precision on purpose: at 500 dpi it decides the last line.
     const double unit = static_cast<float>(kUnitsPerInch) / static_cast<float>(dpi);
 
@@ -156,7 +156,7 @@ int BaseSCSI<T>::ValidateScanSettings() {
     std::ignore = table.SetNumber(field::kPaperHeight, dpi * length / kUnitsPerInch);
     std::ignore = table.SetNumber(field::kDpiBitonal, record.dwScanDPI);
 
-    if (record.bScanDuplex && (record.wScanPaperSource & paper_source::kFlatbed)) {
+    if (record.bScanDuplex && UsesFlatbed(record)) {
         record.bScanDuplex = 0;
         return status::kDuplexNeedsFeeder;
     }

@@ -40,7 +40,8 @@ bool CMD_ScanComplR::ReadRecord() {
     if (BoardOwner::OnPrefetchThread() || ScannerHasResults())
         return m_pExtended && m_pExtended->ReadScanResult();
     m_record = {};
-    return m_owner.ReadResultRecord(m_record, board_data::kReply, 0) && (HoldsRecord() || IsGoodBoardReply(m_record));
+    return m_owner.ReadResultRecord(m_record, board_data::kReply, 0) &&
+           (HoldsRecord() || IsGoodBoardReply(m_record));
 }
 
 void CMD_ScanComplR::ClearRecord() {

@@ -37,8 +37,7 @@ std::uint32_t BackgroundCode(std::uint32_t background) {
 
 // Neither switching nor colour suppression works on the flatbed, or on a page that the host thresholds.
 bool AllowsColorDetection(const QMDSpec& record) {
-    return !(record.wScanPaperSource & paper_source::kFlatbed) &&
-           (record.bRescan || !record.bMultibitForBitonal);
+    return !UsesFlatbed(record) && (record.bRescan || !record.bMultibitForBitonal);
 }
 
 bool NeedsMasterImage(const QMDSpec& record, bool required) {

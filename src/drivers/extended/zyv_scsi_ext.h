@@ -77,7 +77,8 @@ public:
     void ResetImageDeletion();
 
     // The scanner's result record of a side.
-    bool ReadImageData(Bytes buffer, std::uint32_t& received, std::uint16_t qualifier, bool postRead) override;
+    bool ReadImageData(Bytes buffer, std::uint32_t& received, std::uint16_t qualifier,
+                       bool postRead) override;
     bool GetPhysicalSize(std::uint32_t& width, std::uint32_t& length) override;
     bool PrepareImageRead(std::uint16_t& resolution) override;
     bool SaveScanResult(ScanResult& result) override;

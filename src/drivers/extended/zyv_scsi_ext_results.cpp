@@ -33,7 +33,8 @@ std::uint32_t Percent(std::uint32_t byte) { return byte * 100 / 255; }
 
 // A side that ends without a short read gets no record, and must not be given the size of the one before.
 template <class T>
-bool ZyvSCSIExt<T>::ReadImageData(Bytes buffer, std::uint32_t& received, std::uint16_t qualifier, bool postRead) {
+bool ZyvSCSIExt<T>::ReadImageData(Bytes buffer, std::uint32_t& received, std::uint16_t qualifier,
+                                  bool postRead) {
     m_latestResult = {};
     return Fujitsu<T>::ReadImageData(buffer, received, qualifier, postRead);
 }
@@ -52,7 +53,7 @@ bool ZyvSCSIExt<T>::ReadScanResult() {
 
     ScanResultRecord result;
     if (!this->ReadResultRecord(Bytes(result.bytes).first(longText ? kLongResult : kShortResult),
-                        extended_data::kScanResult, Swap16(this->GetWindowId(side)))) {
+                                extended_data::kScanResult, Swap16(this->GetWindowId(side)))) {
         return false;
     }
     m_latestResult = result;
