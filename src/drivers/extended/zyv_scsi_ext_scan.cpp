@@ -44,7 +44,13 @@ int ZyvSCSIExt<T>::PrepareScan(WindowData& window) {
     }
     if (HasStopped()) return status::kScanAborted;
 
+    // A start hands no image over: a side that it fetched would be lost.
+    if (record.bStartInProgress) record.bResumeScan = 0;
     if (furtherPage || this->GetFeederState() == FeederState::DuplexBack || record.bResumeScan) {
+        if (record.bStartInProgress && ThePageRing().Peek() != PageRing::Next::Nothing) {
+            record.bStartSeen = 0;  // the read-ahead is in the middle of a sheet, so its feed goes on
+            return status::kOk;
+        }
         ContinueFeed();
     } else {
         if (const int result = StartFeed(window)) return result;

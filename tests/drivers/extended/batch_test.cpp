@@ -86,6 +86,29 @@ TEST_P(ExtendedBatch, AnOperatorWaitLosesNothing) {
     ExpectSheets(EndBatch(), 1, 4);
 }
 
+TEST_P(ExtendedBatch, AStartAfterAnOperatorWaitSwallowsNoSide) {
+    OpenFor(3);
+    TheScanner().RaiseAt(2, sim::sense::kOperatorWait, sim::Side::Front, 1);
+    ASSERT_EQ(StartBatch({.duplex = true}), 0);
+    if (ScanRemainingSides() == -356) {
+        ASSERT_EQ(Start(), 0);
+        EXPECT_EQ(ScanRemainingSides(), -37);
+    }
+    ExpectSheets(EndBatch(), 1, 3);
+}
+
+TEST_P(ExtendedBatch, AStartBeforeEverySingleSheetLosesNone) {
+    OpenFor(2);
+    m_host.ui.Set("QC_stop_mode", 0);
+    Configure({.duplex = true});
+    BeginBatch();
+    for (int sheet = 1; sheet <= 2; ++sheet) {
+        ASSERT_EQ(Start(), 0);
+        for (int side = 0; side < 2; ++side) ASSERT_EQ(NextSide(), 0);
+    }
+    ExpectSheets(EndBatch(), 1, 2);
+}
+
 std::string NameOf(const testing::TestParamInfo<ExtendedBatch::ParamType>& row) {
     const std::string model = std::get<0>(row.param);
     return model.substr(0, model.find(' ')) +
@@ -123,6 +146,34 @@ TEST_F(ExtendedStart, OutsideABatchEverySheetIsStartedByItself) {
     EXPECT_EQ(ScanRemainingSides(), -37);
     ExpectSheets(EndBatch(), 1, 2);
     EXPECT_EQ(TakeCommands(sim::Opcode(0x1B)).size(), 2U);
+}
+
+TEST_F(ExtendedStart, AManualFeedIsAskedAgainUntilTheSheetComes) {
+    OpenScanner(ExtendedFujitsu(), 1);
+    TheScanner().RaiseAt(1, sim::sense::kOperatorWait, sim::Side::Front, 2);
+    Configure({.duplex = true});
+    m_record.wScanPaperSource = 4;
+    BeginBatch();
+    ASSERT_EQ(Start(), 0);
+    TakePauses();
+
+    ASSERT_EQ(NextSide(), 0);
+    EXPECT_THAT(TakePauses(), ElementsAre(10, 10, 10));
+    EXPECT_EQ(ScanRemainingSides(), -37);
+    ExpectSheets(EndBatch(), 1, 1);
+}
+
+TEST_F(ExtendedStart, TheFirstStartReadsTheCameraProfilesBeforeItScans) {
+    OpenScanner(Bbh());
+    for (const sim::Side side : {sim::Side::Front, sim::Side::Back}) TheScanner().SetIccProfile(side, {1, 2, 3});
+    m_host.ui.Set("Zyvscsi.Camera.ICC.Enable", 1);
+    ASSERT_EQ(StartBatch({.duplex = true}), 0);
+    EXPECT_THAT(TakeCommands(sim::ReadOf(0xAF)), ElementsAre("2800AF00400000000800", "2800AF00000000200000",
+                                                             "2800AF00C00000000800", "2800AF00800000200000"));
+    ASSERT_EQ(Start(), 0);
+    EXPECT_THAT(TakeCommands(sim::ReadOf(0xAF)), IsEmpty());
+    EXPECT_EQ(ScanRemainingSides(), -37);
+    ExpectSheets(EndBatch(), 1, 3);
 }
 
 TEST_F(ExtendedStart, ThePlainSourceNeverReadsAhead) {
@@ -226,20 +277,34 @@ TEST_F(ExtendedStart, EndingTheFeedReleasesTheSheetsThatTheScannerHolds) {
     EXPECT_EQ(Field(12), 0U);
 }
 
-TEST_F(ExtendedStart, AStopGetsThroughWhenTheRingFillsInMidSheet) {
-    m_host.ui.Set("CBinarize.Do_Adv_Clarity.Bool", 1);
-    OpenScanner(ExtendedFujitsu(), 20);
-    TheScanner().Hold(sim::FromNth(2, sim::ImageRead()));
-    ASSERT_EQ(StartBatch({.duplex = true}), 0);
-    ASSERT_EQ(NextSide(), 0);
-    ASSERT_TRUE(TheScanner().WaitUntilHeld());
-    TheScanner().Release();
-    AwaitParkedThread();
-    ASSERT_EQ(TheScanner().SidesDelivered(), 9);
+// The host has the first side, and the ring the next eight.
+class RingFilledInMidSheet : public ExtendedDriverFixture {
+protected:
+    void SetUp() override {
+        m_host.ui.Set("CBinarize.Do_Adv_Clarity.Bool", 1);
+        OpenScanner(ExtendedFujitsu(), 20);
+        TheScanner().Hold(sim::FromNth(2, sim::ImageRead()));
+        ASSERT_EQ(StartBatch({.duplex = true}), 0);
+        ASSERT_EQ(NextSide(), 0);
+        ASSERT_TRUE(TheScanner().WaitUntilHeld());
+        TheScanner().Release();
+        AwaitParkedThread();
+        ASSERT_EQ(TheScanner().SidesDelivered(), 9);
+    }
+};
 
+TEST_F(RingFilledInMidSheet, AStopGetsThrough) {
     ASSERT_EQ(Command(6), 0);
     EXPECT_EQ(ScanRemainingSides(), -52);
     ExpectSheets(EndBatch(), 1, 5);
+}
+
+TEST_F(RingFilledInMidSheet, ANewStartSwallowsNoSide) {
+    ASSERT_EQ(NextSide(), 0);
+    for (const std::uint32_t subCode : {65, 2}) ASSERT_EQ(Command(subCode), 0);
+    ASSERT_EQ(Start(), 0);
+    EXPECT_EQ(ScanRemainingSides(), -37);
+    ExpectSheets(EndBatch(), 1, 20);
 }
 
 TEST_F(ExtendedStart, AStopThatCannotBeSentEndsTheScan) {

@@ -130,6 +130,28 @@ TEST_F(ExtendedMultifeed, TheActionNamesTheErrorUnlessTheScannerResolves) {
     }
 }
 
+// The page goes out only with the last setting of its group, and some settings are refused while the
+// ultrasonic sensors are off.
+class MultifeedSettings : public ExtendedDriverFixture, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Makes, MultifeedSettings, testing::Values("BBH 9", "Kodak i5200V", "Canon DR-X10C ZEF"));
+
+TEST_P(MultifeedSettings, ReachTheScannerWithTheVeryNextStart) {
+    Attach(GetParam()).Load(5);
+    ASSERT_EQ(Open(SourceKind::Cleanup), 0);
+    for (const int on : {1, 0, 1}) {
+        m_host.ui.Set("Zyvscsi.Multifeed.Ultrasonic.Enable", on);
+        m_host.ui.Set("Zyvscsi.Multifeed.Length.Enable", !on);
+        TheScanner().ClearLog();
+        ASSERT_EQ(StartBatch(), 0);
+
+        const auto pages = TheScanner().Log(sim::CdbStartsWith({0x2A, 0, 0xAE, 0, 0, 2}));
+        ASSERT_FALSE(pages.empty());
+        EXPECT_EQ(pages.back().out.at(0) & 1, !on);
+        for (const std::size_t sensor : {5, 12, 19}) EXPECT_EQ(pages.back().out.at(sensor) & 1, on);
+        EndBatch();
+    }
+}
+
 class MaintenanceWarnings : public ExtendedDriverFixture, os::Alerts {
 protected:
     MaintenanceWarnings() { os::ReplaceAlerts(this); }
