@@ -11,9 +11,8 @@ namespace {
 
 constexpr std::uint32_t kNeutralLevel = 128;
 
-// The values of "JPEG.Enable" and the bits of Capability::JpegYuv.
+// "JPEG.Enable" switched off, and the bits of Capability::JpegYuv.
 constexpr std::uint32_t kJpegOff = 0;
-constexpr std::uint32_t kJpegOn = 0x80;
 constexpr std::uint32_t kYuvBit7 = 0x80;
 constexpr std::uint32_t kYuvBit6 = 0x40;
 constexpr std::uint32_t kYuvBit5 = 0x20;

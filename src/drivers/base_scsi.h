@@ -70,9 +70,12 @@ constexpr std::uint32_t kBbh = 3;
 constexpr std::uint32_t kKodakOther = 5;
 }  // namespace scanner_family
 
+constexpr bool IsKodak9000OrBbh(std::uint32_t family) {
+    return family == scanner_family::kKodak9000 || family == scanner_family::kBbh;
+}
+
 constexpr bool IsKodakOrBbh(std::uint32_t family) {
-    using namespace scanner_family;
-    return family == kKodak9000 || family == kBbh || family == kKodakOther;
+    return IsKodak9000OrBbh(family) || family == scanner_family::kKodakOther;
 }
 
 inline bool UsesFeeder(const QMDSpec& record) { return record.wScanPaperSource & paper_source::kAnyFeeder; }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "drivers/byte_order.h"
+
 namespace zyv {
 
 struct BitField {
@@ -18,6 +20,11 @@ struct BitField {
     constexpr std::uint32_t Extract(std::uint32_t word) const { return (word & Mask()) >> shift; }
     constexpr std::uint32_t Insert(std::uint32_t word, std::uint32_t value) const {
         return (word & ~Mask()) | (value << shift & Mask());
+    }
+
+    // For a block that holds its values low byte first.
+    void StoreIn(Bytes block, std::uint32_t value) const {
+        StoreLittle(block, at, Width(), Insert(LoadLittle(block, at, Width()), value));
     }
 };
 

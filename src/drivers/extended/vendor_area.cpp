@@ -108,10 +108,7 @@ constexpr Copy kDarkBackgroundCopies[] = {{{62, 0, 3}, block::kDarkBackgroundCro
 struct Area {
     Bytes bytes;
 
-    void Set(BitField field, std::uint32_t value) const {
-        const std::size_t width = field.Width();
-        StoreLittle(bytes, field.at, width, field.Insert(LoadLittle(bytes, field.at, width), value));
-    }
+    void Set(BitField field, std::uint32_t value) const { field.StoreIn(bytes, value); }
     void Take(std::span<const Copy> copies, const VendorBlock& settings) const {
         for (const Copy& copy : copies) Set(copy.to, settings.Get(copy.from));
     }

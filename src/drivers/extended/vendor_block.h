@@ -17,10 +17,7 @@ struct VendorBlock {
         return field.Extract(LoadLittle(bytes, field.at, field.Width()));
     }
     // A field keeps the value's low bits.
-    void Set(BitField field, std::uint32_t value) {
-        const std::size_t width = field.Width();
-        StoreLittle(bytes, field.at, width, field.Insert(LoadLittle(bytes, field.at, width), value));
-    }
+    void Set(BitField field, std::uint32_t value) { field.StoreIn(bytes, value); }
 };
 
 namespace vendor_block {

@@ -86,7 +86,7 @@ std::optional<int> SpecialHostCode(const QMDSpec& record, std::uint32_t index) {
     if (index == kInternalTargetError) return status::kInternalScannerError;
     if (index == kScannerTimeout) return status::kScannerTimeout;
     if (index == kEndOfJob && family == scanner_family::kKodakOther) return status::kCancelled;
-    if (index == kFeederTimeout && family != scanner_family::kKodakOther) {
+    if (index == kFeederTimeout && IsKodak9000OrBbh(family)) {
         return record.wScanPaperSource & paper_source::kAssistedManualFeed ? status::kManualFeedTimeout
                                                                            : status::kAdfTimeout;
     }

@@ -55,7 +55,7 @@ float ZyvSCSIExt<T>::GetMaxWidth(bool) {
 
 template <class T>
 float ZyvSCSIExt<T>::GetMaxLength(bool feeder) {
-    return feeder ? 17.0F : static_cast<float>(m_lpQMDSpec->dwMaxPaperLength / 1200.0);
+    return feeder ? 17.0F : static_cast<float>(m_lpQMDSpec->dwMaxPaperLength / double{kUnitsPerInch});
 }
 
 template <class T>
@@ -94,8 +94,7 @@ void ZyvSCSIExt<T>::ReadImprinterCapabilities() {
     Capabilities& capabilities = this->m_capabilities;
     if (!DecodeCapabilityPageD4())
         capabilities.Set(Capability::FormatStringMax, CapabilityRecord::kDefaultTextRoom);
-    const std::uint32_t family = m_lpQMDSpec->dwScannerFamily;
-    if (family == scanner_family::kKodak9000 || family == scanner_family::kBbh) {
+    if (IsKodak9000OrBbh(m_lpQMDSpec->dwScannerFamily)) {
         capabilities.Set(Capability::FormatStringMax,
                          capabilities.Get(Capability::FormatStringMax) + kExtraRoom);
     }

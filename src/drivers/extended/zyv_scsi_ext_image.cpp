@@ -17,13 +17,8 @@ constexpr std::uint32_t kLegacyGray = 0x01, kLegacyColor = 0x02;
 constexpr std::size_t kBrightnessByte = 0, kContrastByte = 1;
 constexpr std::size_t kWindowGammaByte = 95;
 
-constexpr std::uint32_t kJpegOn = 0x80;  // in the setting and in the block's marker
 constexpr std::uint32_t kYuvOn = 0x81, kYuvOffInColor = 0x80;
 constexpr std::uint32_t kYuvFull = 0x80, kYuvSubsampled = 0x40, kYuvOther = 0x20;  // the setting's bits
-
-bool ScansColor(const QMDSpec& record) {
-    return record.dwScanBitsPerSample == 8 && record.dwScanSamplesPerPixel == 3;
-}
 
 bool OrientsAt(const QMDSpec& record, std::uint32_t resolution) {
     const auto* found = std::ranges::find(kOrientationResolutions, resolution);
@@ -133,7 +128,7 @@ bool ZyvSCSIExt<T>::SetIntelligentBrightness(Value value, bool) {
 template <class T>
 bool ZyvSCSIExt<T>::SetAutoCrop(Value value, bool) {
     bool capable = this->Has(Capability::AutoCrop);
-    if (capable && ScansColor(*m_lpQMDSpec)) {
+    if (capable && ScansTrueColor(*m_lpQMDSpec)) {
         capable = this->Has(Capability::SizeDetection);
         // The scanner crops colour only on its way to JPEG.
         if (!m_vendorBlock.Get(vendor_block::kJpegMarker)) value = 0;
@@ -147,20 +142,20 @@ bool ZyvSCSIExt<T>::SetAutoCrop(Value value, bool) {
 template <class T>
 bool ZyvSCSIExt<T>::IsAutoCropEnabled() {
     if (!m_vendorBlock.Get(vendor_block::kCropRequest)) return false;
-    return !this->Has(Capability::AutoCrop) || ScansColor(*m_lpQMDSpec) ||
+    return !this->Has(Capability::AutoCrop) || ScansTrueColor(*m_lpQMDSpec) ||
            this->Has(Capability::SizeDetection) || m_vendorBlock.Get(vendor_block::kCropEnable);
 }
 
 template <class T>
 bool ZyvSCSIExt<T>::IsAutoCropComplete() {
     if (!HasResult()) return false;
-    if (!ScansColor(*m_lpQMDSpec) || this->Has(Capability::SizeDetection)) return true;
+    if (!ScansTrueColor(*m_lpQMDSpec) || this->Has(Capability::SizeDetection)) return true;
     return !IsAutoDeskewEnabled() && this->Has(Capability::SizeDetectionByScanner);
 }
 
 template <class T>
 void ZyvSCSIExt<T>::StoreDeskew(Value value, bool withEnable) {
-    const bool color = ScansColor(*m_lpQMDSpec);
+    const bool color = ScansTrueColor(*m_lpQMDSpec);
     if (color && !m_vendorBlock.Get(vendor_block::kJpegMarker)) value = 0;
     m_vendorBlock.Set(vendor_block::kDeskewRequest, value);
     if (withEnable) {
@@ -248,8 +243,7 @@ bool ZyvSCSIExt<T>::SetPageCountEnable(Value value, bool) {
 template <class T>
 bool ZyvSCSIExt<T>::SetScannerSpeed(Value value, bool) {
     constexpr Value kLimitedSpeeds = 3;
-    const std::uint32_t family = m_lpQMDSpec->dwScannerFamily;
-    const bool limited = family == scanner_family::kKodak9000 || family == scanner_family::kBbh;
+    const bool limited = IsKodak9000OrBbh(m_lpQMDSpec->dwScannerFamily);
     return SetOption(block_option::kSpeed, limited ? std::min(value, kLimitedSpeeds) : value);
 }
 

@@ -11,12 +11,9 @@ namespace zyv {
 
 template <class T>
 bool ZyvSCSIExt<T>::ProbeImprinter(Value& counterWidth, bool refresh) {
-    if (refresh) {
-        m_capabilityRecord = {};
-        if (!ReadCapabilityPageD4()) {
-            counterWidth = 0;
-            return false;
-        }
+    if (refresh && !ReadCapabilityPageD4()) {
+        counterWidth = 0;
+        return false;
     }
     counterWidth =
         m_capabilityRecord.MaxDigits() > kNarrowCounterDigits ? counter_width::kWide : counter_width::kNarrow;

@@ -18,7 +18,6 @@ std::uint32_t PreferredSoftwareMode(const QMDSpec& record) {
 
 // JPEG sides are small, so that two buffers are already worth reading ahead.
 bool HasBuffersToReadAhead(const QMDSpec& record, std::uint32_t sheets) {
-    constexpr std::uint32_t kJpegOn = 0x80;
     const bool jpeg =
         UserSettings(record).Dword(key::kJpegEnable, kJpegOn) && record.dwScanBitsPerSample != 1;
     return sheets > (jpeg ? 1U : 3U);

@@ -121,8 +121,8 @@ bool ZyvSCSIExt<T>::ComputePageSize(std::uint32_t paperSize, std::uint16_t orien
     const std::uint32_t resolution = T::DpiFromFlag(record.dwScanDPI);
     if (resolution == 0 || !BaseSCSI<T>::ComputePageSize(paperSize, orientation, width, length)) return false;
 
-    const bool color = record.dwScanBitsPerSample == 8 && record.dwScanSamplesPerPixel == 3;
-    if (color && m_vendorBlock.Get(vendor_block::kCompression) == compression_code::kJpegSubsampled) {
+    if (ScansTrueColor(record) &&
+        m_vendorBlock.Get(vendor_block::kCompression) == compression_code::kJpegSubsampled) {
         // The largest page cannot grow any wider.
         width = AlignPixels(width, resolution, paperSize == paper_size::kLargestPage ? 1 : kBlockWidth);
         length = AlignPixels(length, resolution, kBlockLength);
@@ -140,7 +140,6 @@ int ZyvSCSIExt<T>::ValidateScanSettings() {
 
 template <class T>
 std::uint32_t ZyvSCSIExt<T>::GetCompression() {
-    constexpr std::uint32_t kJpegOn = 0x80;
     return m_vendorBlock.Get(vendor_block::kJpegMarker) & kJpegOn ? compression::kJpeg : compression::kNone;
 }
 

@@ -165,7 +165,8 @@ TEST_F(ExtendedStart, AManualFeedIsAskedAgainUntilTheSheetComes) {
 
 TEST_F(ExtendedStart, TheFirstStartReadsTheCameraProfilesBeforeItScans) {
     OpenScanner(Bbh());
-    for (const sim::Side side : {sim::Side::Front, sim::Side::Back}) TheScanner().SetIccProfile(side, {1, 2, 3});
+    for (const sim::Side side : {sim::Side::Front, sim::Side::Back})
+        TheScanner().SetIccProfile(side, {1, 2, 3});
     m_host.ui.Set("Zyvscsi.Camera.ICC.Enable", 1);
     ASSERT_EQ(StartBatch({.duplex = true}), 0);
     EXPECT_THAT(TakeCommands(sim::ReadOf(0xAF)), ElementsAre("2800AF00400000000800", "2800AF00000000200000",

@@ -133,7 +133,8 @@ TEST_F(ExtendedMultifeed, TheActionNamesTheErrorUnlessTheScannerResolves) {
 // The page goes out only with the last setting of its group, and some settings are refused while the
 // ultrasonic sensors are off.
 class MultifeedSettings : public ExtendedDriverFixture, public testing::WithParamInterface<const char*> {};
-INSTANTIATE_TEST_SUITE_P(Makes, MultifeedSettings, testing::Values("BBH 9", "Kodak i5200V", "Canon DR-X10C ZEF"));
+INSTANTIATE_TEST_SUITE_P(Makes, MultifeedSettings,
+                         testing::Values("BBH 9", "Kodak i5200V", "Canon DR-X10C ZEF"));
 
 TEST_P(MultifeedSettings, ReachTheScannerWithTheVeryNextStart) {
     Attach(GetParam()).Load(5);
