@@ -149,6 +149,10 @@ int BaseSCSI<T>::ReadBlocks(std::uint16_t qualifier) {
             continue;
         }
         const std::uint32_t condition = error_index::ConditionOf(GetLastErrorIndex());
+        const bool sideEnded = condition == error_index::kNone || condition == error_index::kMultifeed;
+        if (sideEnded && GetSenseData().IsShortTransfer() && GetSenseData().Residue() > block.size()) {
+            return status::kImageTransferError;  // nobody knows how much of the last block came
+        }
         if (condition != error_index::kBusy) return EndBlocks(condition, received);
         if (ThePageRing().IsStopRequested()) return status::kTimeout;
         os::TheClock().Sleep(kBusyPause);

@@ -125,11 +125,15 @@ int RunSubCode(BaseQMD& source, const HostCall& call) {
 
 int RunStart(BaseQMD& source, const HostCall& call) {
     QMDSpec& record = *source.m_lpQMDSpec;
-    if (UserSettings(record).Dword(key::kQcStopMode, 1) == 0) record.bScanBatch = 0;
     record.bLastStartOk = 0;
+    record.bStartRequested = 1;
+    record.bStartSucceeded = 0;
+    // The preparation would give up unheard, and the scanner be started with the old settings.
+    if (const int result = source.WaitForPrefetchThread()) return result;
+
+    if (UserSettings(record).Dword(key::kQcStopMode, 1) == 0) record.bScanBatch = 0;
     record.bStartSeen = 1;
     record.bStartInProgress = 1;
-    record.bStartRequested = 1;
 
     // A host that wants the verdict on its settings sends the preparation itself.
     HostCall prepare = call;

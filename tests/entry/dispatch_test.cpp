@@ -33,6 +33,17 @@ TEST_F(DispatchTest, AStartPreparesFirstAndIgnoresThatResult) {
     EXPECT_EQ(TakeSteps(), (Steps{"prepare", "start", "page", "prepare"}));
 }
 
+TEST_F(DispatchTest, AStartThatCannotWaitOutThePrefetchThreadFailsWithNothingDone) {
+    ASSERT_EQ(Command(13), 0);
+    TakeSteps();
+
+    m_script.answers["wait for thread"] = -28;
+    EXPECT_EQ(Command(13), -28);
+    EXPECT_EQ(m_record.bLastStartOk, 0u);
+    EXPECT_EQ(Command(1), -368);
+    EXPECT_EQ(TakeSteps(), Steps{});
+}
+
 TEST_F(DispatchTest, OnlyTheFirstPageAfterAFailedStartIsRefused) {
     ASSERT_EQ(Command(13), 0);
     ASSERT_EQ(Command(1), 0);

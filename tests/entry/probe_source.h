@@ -45,6 +45,7 @@ public:
     }
     int LockDevice(std::uint32_t, std::uint32_t) override { return m_script.Step("lock"); }
     int UnlockDevice(std::uint32_t, std::uint32_t) override { return m_script.Step("unlock"); }
+    int WaitForPrefetchThread() override { return m_script.answers["wait for thread"]; }
     int StopPrefetchThread() override { return m_script.Step("stop thread"); }
 
     int OnSourceCommand(const HostCall&) override { return m_script.answers["any command"]; }
