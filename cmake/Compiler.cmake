@@ -25,6 +25,7 @@ if(WIN32)
 endif()
 
 set(ZYV_SANITIZE "" CACHE STRING "The sanitizers to build with")
+option(ZYV_FUZZ "Build the libFuzzer programs, with clang")
 if(ZYV_SANITIZE)
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-O1> -g1 -fsanitize=${ZYV_SANITIZE} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)

@@ -8,6 +8,7 @@ packages_for() {
     local wine='wine wine64 fonts-wine xvfb xauth'
     echo cmake ninja-build ccache g++ googletest libstb-dev libcli11-dev
     case $1 in
+        fuzz) echo clang-16 libclang-rt-16-dev llvm-16 ;;
         win32) echo g++-mingw-w64-i686-posix "$wine" wine32:i386 qemu-user ;;
         win64) echo g++-mingw-w64-x86-64-posix "$wine" ;;
     esac

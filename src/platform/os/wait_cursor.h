@@ -11,7 +11,7 @@ public:
     ~WaitCursor();
 
 private:
-    void* m_previous = nullptr;
+    [[maybe_unused]] void* m_previous = nullptr;
 };
 
 }  // namespace zyv::os
