@@ -47,7 +47,16 @@ sim::Model ModelOf(const Scenario& scenario) {
 
 CommandKind KindOf(const sim::Exchange& command) { return {command.cdb[0], command.cdb[2]}; }
 
+// The stand-in's JPEG decoder is not made for damaged data, and is not what we test. So it refuses them.
+void ProtectDecoderFrom(const sim::Reply& damaged) {
+    if (damaged.data.size() < 2 || damaged.data[0] != 0xFF || damaged.data[1] != 0xD8) return;
+    for (const char* function : {"PXLImageCopy", "PXLStorageGetImage"}) {
+        host::FailEveryCall(function, status::kInvalidImageFormat);
+    }
+}
+
 void Apply(const ReplyEdit& edit, sim::Reply& reply) {
+    if (!edit.bytes.empty() || edit.length) ProtectDecoderFrom(reply);
     for (std::size_t i = 0; i < edit.bytes.size() && !reply.data.empty(); ++i) {
         reply.data[(edit.offset + i) % reply.data.size()] = edit.bytes[i];
     }
