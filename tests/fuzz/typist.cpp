@@ -13,7 +13,7 @@
 namespace zyv::fuzz {
 namespace {
 
-constexpr int kUnits[] = {offset_unit::kInches, offset_unit::kMillimetres, offset_unit::kPixels};
+constexpr int kUnits[] = {length_unit::kInches, length_unit::kMillimetres, length_unit::kPixels};
 
 void ShowPrintString(const std::string& text, EndorserTextProperties& model) {
     const int digits = model.GetDigitChoice(model.DigitIndex());
