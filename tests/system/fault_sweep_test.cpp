@@ -90,10 +90,10 @@ const Scenario kScenarios[] = {
     {"BufferedPrefetch",
      "Kodak i5200V",
      kExtended | kCleanup | kReadsAhead | kBuffered | kDecodes | kMultifeedPage | kDiscards,
-     ColorMode::Color,
+     ColorMode::Gray,
      {{"REX.Blank.Page.Deletion.Enable", 1}},
      {},
-     4},
+     3},
 };
 
 enum Kind : unsigned { kTimeOut = 0x01, kAttention = 0x02, kJam = 0x04, kShort = 0x08, kRefusal = 0x10 };
