@@ -71,7 +71,6 @@ class Player {
 public:
     Player(const Scenario& scenario, Result& result)
         : m_scenario(scenario), m_result(result), m_scanner(ModelOf(scenario), scenario.transport) {
-        if (scenario.transport == sim::Transport::Port) m_portDriver.emplace();
         m_scanner.KeepHistory(false);
         m_scanner.LimitImage(64, 32);
         m_scanner.SetIccProfile(sim::Side::Front, sim::Bytes(300, 1));
@@ -86,6 +85,7 @@ public:
         m_result.opened = m_session.Open();
         if (m_result.opened == status::kOk) {
             std::ignore = m_session.Configure(m_scenario.batch);
+            if (m_scenario.orients) OfferOrientationModule();
             StoreSettings(false);
             for (int batch = 0; batch < kBatches; ++batch) {
                 ScanBatch();
@@ -107,6 +107,12 @@ private:
             if (edit.commands && edit.commands != KindOf(command)) continue;
             if (edit.skip-- <= 0 && edit.times-- > 0) Apply(edit, reply);
         }
+    }
+
+    // It accepts every page, and its verdict is whatever the settings hold.
+    void OfferOrientationModule() {
+        host::SetOtherModule([](const host::ProcessCall&) { return status::kOk; });
+        std::ignore = m_link.Send(message::kSetField, field::kOrientationModule, this, sizeof(void*));
     }
 
     void StoreSettings(bool duringBatch) {
@@ -184,6 +190,11 @@ private:
                 break;
             case Interlude::RequestStop: std::ignore = m_link.Command(command::kRequestStop); break;
             case Interlude::ResolveMultifeed: std::ignore = m_link.Command(command::kCommand62); break;
+            case Interlude::DiscardMultifeed: std::ignore = m_link.Command(command::kCommand64); break;
+            case Interlude::PauseFeed:
+                for (const auto code : {command::kCommand65, command::kEndFeed})
+                    std::ignore = m_link.Command(code);
+                break;
             case Interlude::RewindEndorser: std::ignore = m_link.SetField(field::kRewindEndorser, 1); break;
             case Interlude::Restart: std::ignore = m_session.Start(); break;
             default: break;
@@ -219,7 +230,8 @@ private:
     ImpatientClock m_clock;
     rig::InProcessLocks m_locks;
     ScriptedDialogs m_dialogs;
-    std::optional<sim::PortDriver> m_portDriver;
+    std::unique_ptr<sim::PortDriver> m_portDriver =
+        m_scenario.transport == sim::Transport::Port ? std::make_unique<sim::PortDriver>() : nullptr;
     sim::Scanner m_scanner;
     host::HostBag m_bag = host::MakeHostBag();
     rig::Module m_module{QMD_ProcessProc};

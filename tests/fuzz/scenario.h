@@ -51,6 +51,8 @@ enum class Interlude {
     Reprocess,
     RequestStop,
     ResolveMultifeed,
+    DiscardMultifeed,
+    PauseFeed,
     RewindEndorser,
     Restart,
     kCount
@@ -61,7 +63,7 @@ struct Scenario {
     rig::SourceKind source = rig::SourceKind::Cleanup;
     sim::Transport transport = sim::Transport::Usb;
     std::optional<int> buffers;  // the model's own when not given
-    bool orients = false;        // gives the model the orientation pass and detection
+    bool orients = false;        // adds the scanner's orientation pass and the host's module for it
     rig::BatchSettings batch;
     std::vector<Interlude> interludes;  // taken in turn
     std::vector<ReplyEdit> edits;

@@ -68,6 +68,7 @@ Vocabulary Learn() {
     for (const char* model : kDistinctModels) {
         Scenario scenario{
             .model = model,
+            .orients = true,
             .batch = {.duplex = true, .mode = sim::ColorMode::Color},
             .interludes = {Interlude::Rescan, Interlude::RewindEndorser, Interlude::RequestStop},
             .configures = true};
@@ -92,7 +93,9 @@ const std::vector<std::vector<Setting>>& Features() {
         {{"MultiCore.Rex.Enable", 1u}},
         {{"auto_crop", 1u}, {"auto_deskew", 1u}},
         {{"DetectOrientation.Enable", 1u}},
-        {{"DriverLevelRotate.Front.Angle", 1u}, {"DriverLevelRotate.Back.Angle", 2u}},
+        {{"DriverLevelRotate.Front.Angle", 1u},
+         {"DriverLevelRotate.Back.Angle", 2u},
+         {"polar_rotate_angle", 9000u}},
         OnAllSides({{"Clip.Enable", 1u}, {"Clip.Left", 8u}, {"Clip.Width", 32u}, {"Clip.Height", 16u}}),
         OnAllSides({{"EA.Endorse.enable", 4u},
                     {"Zyvscsi.Endorser.Selection", 1u},
