@@ -5,13 +5,8 @@
 
 #include <thread>
 
+#include "rig/image_decoder.h"
 #include "scanner/bus.h"
-
-#pragma GCC diagnostic ignored "-Wunused-function"
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_JPEG
-#include <stb/stb_image.h>
 
 namespace rig::sim {
 namespace {

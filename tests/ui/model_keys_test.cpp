@@ -79,7 +79,7 @@ const Settings kEndorser = {
     LOADED("Zyvscsi.Imprinter.Print.On.Patch.Capable", 0, GetEndorserText()->PrintOnPatchCapable()),
 };
 
-const Settings kColor = {
+const Settings kColorSettings = {
     LOADED("ScannerColorDropout.Capable", 0, GetColor()->DropoutCapable()),
     LOADED("ScanDuplex.Capable", 0, GetColor()->DuplexCapable()),
     SAVED("ScannerColorDropout.Front.BaseColor", 0, GetColor()->FrontDropoutColor()),
@@ -92,7 +92,7 @@ const Settings kColor = {
     SAVED("JPEG.Quality.Custom.Value", 65, GetColor()->JpegQualityValue()),
 };
 
-const Settings kRotation = {
+const Settings kRotationSettings = {
     LOADED("DriverLevelRotate.Capable", 0, GetDriverLevelRotation()->RotateCapable()),
     LOADED("ScanDuplex.Capable", 0, GetDriverLevelRotation()->DuplexCapable()),
     SAVED("DriverLevelRotate.Front.Angle", 8, GetDriverLevelRotation()->FrontAngle()),
@@ -225,7 +225,7 @@ const Settings kTogglePatch = {
     LOADED("Zyvan.Rapida.Present", 0, GetTogglePatch()->HostProductPresent()),
 };
 
-const Settings kClip = {
+const Settings kClipSettings = {
     LOADED("Destination.Vertical_DPI", 200, GetClip()->DestinationDpi()),
     SAVED("Clip.DPISetting", 200, GetClip()->ClipDpi()),
     LOADED("Clip.Capable", 0, GetClip()->ClipCapable()),
@@ -259,7 +259,7 @@ const std::set<std::string> kOnlyWritten = {
     "Zyvscsi.Multifeed.Right.Zone.Enable",
 };
 
-struct Family {
+struct FamilyCase {
     const char* name;
     const char* make;
     const char* model;
@@ -267,14 +267,14 @@ struct Family {
     std::vector<const Settings*> ownModels;
 };
 
-void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
+void PrintTo(const FamilyCase& family, std::ostream* out) { *out << family.name; }
 
-class ModelKeys : public ModelFixture, public testing::WithParamInterface<Family> {
+class ModelKeys : public ModelFixture, public testing::WithParamInterface<FamilyCase> {
 protected:
     ModelKeys() {
         std::vector<const Settings*> models = GetParam().ownModels;
-        models.insert(models.end(), {&kGeneral, &kEndorser, &kColor, &kClip, &kRotation, &kMultifeed,
-                                     &kMaxDoc, &kAdvancedColor});
+        models.insert(models.end(), {&kGeneral, &kEndorser, &kColorSettings, &kClipSettings,
+                                     &kRotationSettings, &kMultifeed, &kMaxDoc, &kAdvancedColor});
         for (const Settings* model : models)
             m_settings.insert(m_settings.end(), model->begin(), model->end());
         EmptyTheStore();
@@ -375,15 +375,16 @@ TEST_P(ModelKeys, SavingStopsAtTheFirstWriteThatFails) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, ModelKeys,
-                         testing::Values(Family{"Fujitsu", "FUJITSU", "fi-5900C", 0, {}},
-                                         Family{"KodakInCapitals", "KODAK", "i5600V", 0, {}},
-                                         Family{"Kodak", "Kodak", "9150", 1, {&kTogglePatch, &kDocSetup}},
-                                         Family{"Canon", "Canon", "DR-X10C", 2, {&kScannerSetup}},
-                                         Family{"Bbh", "BBH", "8125", 3, {&kTogglePatch, &kDocSetup}},
-                                         Family{"I5200V", "Kodak", "i5200V", 4, {&kTogglePatch, &kFeeder}},
-                                         Family{"I5600V", "Kodak", "i5600V", 5, {&kTogglePatch, &kFeeder}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Families, ModelKeys,
+    testing::Values(FamilyCase{"Fujitsu", "FUJITSU", "fi-5900C", 0, {}},
+                    FamilyCase{"KodakInCapitals", "KODAK", "i5600V", 0, {}},
+                    FamilyCase{"Kodak", "Kodak", "9150", 1, {&kTogglePatch, &kDocSetup}},
+                    FamilyCase{"Canon", "Canon", "DR-X10C", 2, {&kScannerSetup}},
+                    FamilyCase{"Bbh", "BBH", "8125", 3, {&kTogglePatch, &kDocSetup}},
+                    FamilyCase{"I5200V", "Kodak", "i5200V", 4, {&kTogglePatch, &kFeeder}},
+                    FamilyCase{"I5600V", "Kodak", "i5600V", 5, {&kTogglePatch, &kFeeder}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace zyv

@@ -6,12 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "rig/image_decoder.h"
 #include "scanner/page.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
 
 namespace rig {
 namespace {

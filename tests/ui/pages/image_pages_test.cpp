@@ -3,8 +3,8 @@
 namespace zyv {
 namespace {
 
-constexpr char kFront[] = "Attribute.Front_Side";
-constexpr char kBack[] = "Attribute.Back_Side";
+constexpr char kFrontSide[] = "Attribute.Front_Side";
+constexpr char kBackSide[] = "Attribute.Back_Side";
 
 class ImagePages : public PageFixture {
 protected:
@@ -82,7 +82,7 @@ TEST_F(ImagePages, JpegIsSavedOnlyWithItsCapabilityBit) {
 
 TEST_F(ImagePages, ASimplexScannerHasNoBackSide) {
     Store({{"ScanDuplex.Capable", 0}});
-    Store({{"Clip.Enable", 1}}, kBack);
+    Store({{"Clip.Enable", 1}}, kBackSide);
     OpenSheet("Color");
     EXPECT_EQ(Enabled({51018, 51001, 51016, 51012, 51013}), (Ids{51018, 51001}));
     m_user.SelectPage("Picking Rectangle");
@@ -102,8 +102,8 @@ TEST_F(ImagePages, RotationSavesEachSidesCode) {
 
 TEST_F(ImagePages, ThePickingRectangleFollowsResolutionUnitAndArrows) {
     Store({{"Clip.DPISetting", 200}, {"Destination.Vertical_DPI", 300}});
-    Store({{"Clip.Enable", 1}, {"Clip.Unit", 1}, {"Clip.Top", 100}, {"Clip.Width", 1700}}, kFront);
-    Store({{"Clip.Top", 100}}, kBack);
+    Store({{"Clip.Enable", 1}, {"Clip.Unit", 1}, {"Clip.Top", 100}, {"Clip.Width", 1700}}, kFrontSide);
+    Store({{"Clip.Top", 100}}, kBackSide);
     OpenSheet("Picking Rectangle");
     EXPECT_EQ(TextsOf({51023, 51034}), (Texts{"150", "0.50"}));
 
@@ -123,17 +123,17 @@ TEST_F(ImagePages, ThePickingRectangleFollowsResolutionUnitAndArrows) {
     ExpectOkStores({{"Clip.DPISetting", 300}});
     ExpectStored(
         {{"Clip.Unit", 1}, {"Clip.Top", 153}, {"Clip.Left", 0}, {"Clip.Width", 2549}, {"Clip.Height", 150}},
-        kFront);
-    ExpectStored({{"Clip.Enable", 1}, {"Clip.Unit", 0}, {"Clip.Top", 150}, {"Clip.Height", 3375}}, kBack);
+        kFrontSide);
+    ExpectStored({{"Clip.Enable", 1}, {"Clip.Unit", 0}, {"Clip.Top", 150}, {"Clip.Height", 3375}}, kBackSide);
 }
 
 TEST_F(ImagePages, AnUnknownClipUnitShowsPixels) {
-    for (const char* side : {kFront, kBack})
+    for (const char* side : {kFrontSide, kBackSide})
         Store({{"Clip.Enable", 1}, {"Clip.Unit", 5}, {"Clip.Top", 53}}, side);
     OpenSheet("Picking Rectangle");
     m_user.Click(51033);
-    ExpectOkStores({{"Clip.Unit", 5}, {"Clip.Top", 53}}, kFront);
-    ExpectStored({{"Clip.Unit", 1}, {"Clip.Top", 53}}, kBack);
+    ExpectOkStores({{"Clip.Unit", 5}, {"Clip.Top", 53}}, kFrontSide);
+    ExpectStored({{"Clip.Unit", 1}, {"Clip.Top", 53}}, kBackSide);
 }
 
 TEST_F(ImagePages, TheGammaSliderGoesWithTheGammaMode) {
