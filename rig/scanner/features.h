@@ -70,7 +70,6 @@ constexpr Feature kPrinter3{Imprinter, 4, 0x20};
 constexpr Feature kPrinter2{Imprinter, 4, 0x40};
 constexpr Feature kPrinter1{Imprinter, 4, 0x80};
 constexpr Feature kCharRotations{Imprinter, 5, 0x0F};
-constexpr Feature kPrinter5{Imprinter, 5, 0x80};
 constexpr Feature kCountOnPatch{Imprinter, 10, 0x0C};
 constexpr Feature kPageIndex{Imprinter, 10, 0x83};
 constexpr Feature kTopOffset{Imprinter, 62, 0x80};

@@ -2,6 +2,7 @@
 
 #include "platform/host/assertion.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 namespace {
@@ -62,6 +63,6 @@ CMD_SetNativeX* Board::SetNative(Where where) const {
     return Verified(m_pcmdSetNative, "m_pcmdSetNative", where);
 }
 
-bool Board::MakeIsCanon() const { return EqualsNoCase(UiBag().Text(key::kScannerMake), "Canon"); }
+bool Board::MakeIsCanon() const { return EqualsNoCase(UiBag().Text(key::kScannerMake), make_name::kCanon); }
 
 }  // namespace zyv

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv::capability_answer {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr std::uint32_t kAnnotatesBothSides = 3;
 
 // These makes have the extended command set without saying so.
-constexpr std::string_view kExtendedMakes[] = {"Canon", "BBH", "Kodak"};
+constexpr std::string_view kExtendedMakes[] = {make_name::kCanon, make_name::kBbh, make_name::kKodak};
 
 struct EndorserKind {
     std::uint32_t type;

@@ -5,17 +5,12 @@
 #include "board/endorser_format.h"
 #include "platform/host/assertion.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 namespace {
 
 constexpr std::uint32_t kNeutralLevel = 128;
-
-// "JPEG.Enable" switched off, and the bits of Capability::JpegYuv.
-constexpr std::uint32_t kJpegOff = 0;
-constexpr std::uint32_t kYuvBit7 = 0x80;
-constexpr std::uint32_t kYuvBit6 = 0x40;
-constexpr std::uint32_t kYuvBit5 = 0x20;
 
 bool ValidateConDensGroup(const Board& board, GroupEntries& group) {
     if (board.Record().dwScanBitsPerSample == 1) {
@@ -32,10 +27,11 @@ bool ValidateDeskewGroup(const Board&, GroupEntries& group) {
     return true;
 }
 
-// A scanner that offers only bit 6 takes bit 7 for it.
+// A scanner that offers only 4:2:2 takes the code of 4:4:4 for it.
 std::uint32_t FitYuv(std::uint32_t wanted, std::uint32_t offered) {
     if (wanted & offered) return wanted;
-    return offered & (kYuvBit7 | kYuvBit6) ? kYuvBit7 : offered & kYuvBit5;
+    return offered & (yuv_sampling::k444 | yuv_sampling::k422) ? yuv_sampling::k444
+                                                               : offered & yuv_sampling::k411;
 }
 
 std::uint32_t ChooseJpegEnable(const Board& board, std::uint32_t arrived) {

@@ -6,6 +6,7 @@
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/assertion.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 namespace {
@@ -33,10 +34,10 @@ struct Model {
 // `productId` has to name the model.
 Model IdentifyModel(std::string_view make, std::string_view product, std::string_view productId) {
     using namespace scanner_family;
-    if (make == "Kodak")
+    if (make == make_name::kKodak)
         return {product == "9" ? kKodak9000 : kKodakOther, productId.substr(0, kKodakModelLength)};
     if (product == "8" || product == "9") {
-        return {make == "BBH" ? kBbh : kGeneric, productId.substr(0, kNumberedModelLength)};
+        return {make == make_name::kBbh ? kBbh : kGeneric, productId.substr(0, kNumberedModelLength)};
     }
     if (product == "DR-X10C ZEF") return {kCanon, product};
     return {kGeneric,

@@ -134,7 +134,7 @@ int BaseSCSI<T>::ApplyOrientationSettings(const WindowData& window, bool boardFe
         return status::kOk;
     }
 
-    if (const int result = page->WriteImage("Image", record.hID)) return result;
+    if (const int result = page->WriteImage(key::kImage, record.hID)) return result;
     Verdict verdict;
     const int asked = AskOrientationModule(record.dwHostField77, *page, record.hID, front, verdict);
     record.hID = 0;  // the page bag's now

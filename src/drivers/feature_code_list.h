@@ -9,7 +9,6 @@ namespace zyv {
 
 // Operation code << 24 | page, data type or board marker << 16 | id << 8 | sub-id.
 namespace feature {
-constexpr std::uint32_t kInquiryPageD4 = 0x12D40000;
 constexpr std::uint32_t kInquiryPageF0 = 0x12F00000;
 constexpr std::uint32_t kInquiryPageF1 = 0x12F10000;
 constexpr std::uint32_t kModePage27 = 0x15270000;

@@ -1,4 +1,5 @@
-// What an identified scanner can do: the ids of GetCapability. A flag answers 0 or 1.
+// What an identified scanner can do: the ids of GetCapability. A flag answers 0 or 1. The ids that bear
+// a number for a name have no published meaning; the unused ones are recorded and never asked for.
 #pragma once
 
 #include <cstdint>
@@ -25,11 +26,11 @@ enum class Capability : std::int32_t {
     SizeDetection = 17,           // the second form of automatic crop
     BitonalSwitching = 18,
     ColorSaturation = 19,
-    BoardSetting20 = 20,
+    TrueColorRotation = 20,
     Unused21 = 21,
     HardwareRotation = 22,
-    BoardSetting23 = 23,
-    BoardSetting24 = 24,
+    HalfTurnRotation = 23,
+    QuarterTurnRotation = 24,
     MasterImage = 25,
     OrientationDetection = 26,
     OrientationResult = 27,
@@ -39,7 +40,7 @@ enum class Capability : std::int32_t {
     RescanCommand = 31,
     TrapResolve = 32,
     MultifeedTrapMode = 33,
-    CapabilityPageFlag34 = 34,
+    RealTimeClock = 34,
     MultipleSpeeds = 35,
     MoireRemoval = 36,
     StapleDetection = 37,
@@ -85,7 +86,7 @@ enum class Capability : std::int32_t {
     PrintOnPatch = 76,
     IncrementOnPatch = 77,
     DarkBackgroundCrop = 78,
-    ScanStartOption79 = 79,
+    WindowResetAtStart = 79,
     MultifeedSensitivity = 80,
     AdfPaperType = 81,
     AdfElevatorMaximum = 82,

@@ -9,6 +9,7 @@
 #include "platform/abi.h"
 #include "platform/host/bag.h"
 #include "platform/host/module_table.h"
+#include "platform/text.h"
 
 namespace zyv {
 
@@ -189,9 +190,9 @@ struct QMDSpec {
     float fMaxPaperWidth;  // inches
     char szConfigStr[256];
     void* hProcessDll;
-    char szQMDFilename[260];
+    char szQMDFilename[kMaxPath];
     void* hUsbBridge;
-    char szUsbBridgePath[260];
+    char szUsbBridgePath[kMaxPath];
     UsbGetNumUnits* pfnUsbGetNumUnits;
     UsbOpenDevice* pfnUsbOpenDevice;
     UsbCloseDevice* pfnUsbCloseDevice;

@@ -19,10 +19,8 @@ public:
 
     std::unique_ptr<zyv::os::PortDevice> Open(const char* name) override {
         if (std::string_view(name) != R"(\\.\ZYVSPTIPort)") return nullptr;
-        return std::make_unique<Handle>(m_token);
+        return std::make_unique<Handle>();
     }
-
-    int OpenHandles() const { return static_cast<int>(m_token.use_count()) - 1; }
 
 private:
     static constexpr std::uint32_t kExecute = 0x42004;
@@ -61,8 +59,6 @@ private:
 
     class Handle : public zyv::os::PortDevice {
     public:
-        explicit Handle(std::shared_ptr<int> token) : m_token(std::move(token)) {}
-
         bool Control(std::uint32_t code, const void* input, std::uint32_t inputSize, void* output,
                      std::uint32_t outputSize) override {
             auto* answer = static_cast<std::uint8_t*>(output);
@@ -99,12 +95,7 @@ private:
                         std::min<std::size_t>(request.senseLength, completion->sense.size()));
             return kError;
         }
-
-        std::shared_ptr<int> m_token;
     };
-
-    // Shared with every handle, so that they can be counted and may outlive the driver.
-    std::shared_ptr<int> m_token = std::make_shared<int>();
 };
 
 }  // namespace rig::sim

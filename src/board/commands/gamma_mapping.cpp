@@ -4,6 +4,7 @@
 
 #include "board/commands/packet_bits.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 namespace {
@@ -75,7 +76,7 @@ bool CMD_GammaMappX::NeedsClarityContrast() const {
     const QMDSpec& record = InstanceRecord();
     return UiBag().Dword(key::kCBinarizeDoAdvClarityBool) && ScansBitonal(record) &&
            (StartsWithNoCase(TextOf(record.szModelDesc), "Fi-4860C") ||
-            StartsWithNoCase(TextOf(record.szMakeDesc), "Canon"));
+            StartsWithNoCase(TextOf(record.szMakeDesc), make_name::kCanon));
 }
 
 bool CMD_GammaMappX::Commit(bool commit) {

@@ -4,12 +4,11 @@
 #include "board/commands/native_command.h"
 #include "drivers/fujitsu/page_f0.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 #include "ui/models/endorser_rules.h"
 
 namespace zyv {
 namespace {
-
-constexpr std::string_view kFujitsuMake = "FUJITSU";
 
 // Spelt exactly as the record has to have them.
 constexpr std::string_view kModelsWithTwoRotations[] = {
@@ -24,7 +23,7 @@ bool Answer(std::uint32_t& value, std::uint32_t answer) {
     return true;
 }
 
-bool IsFujitsu(const QMDSpec& record) { return TextOf(record.szMakeDesc) == kFujitsuMake; }
+bool IsFujitsu(const QMDSpec& record) { return TextOf(record.szMakeDesc) == make_name::kFujitsu; }
 
 // A mask of the values of "EA.char.rotation".
 std::uint32_t CharRotations(const QMDSpec& record) {
@@ -177,7 +176,7 @@ bool CMD_SetNativeX::ClampPageIndexDigits(std::uint32_t& digits, std::uint32_t m
     constexpr std::uint32_t kFreeLengthMinimum = 3;
     if (IsListed(feature::kInquiryPageF0)) {
         if (!IsNativeProcessing()) return false;
-        if (!StartsWithNoCase(TextOf(InstanceRecord().szMakeDesc), kFujitsuMake)) return true;
+        if (!StartsWithNoCase(TextOf(InstanceRecord().szMakeDesc), make_name::kFujitsu)) return true;
         const std::uint32_t minDigits = UiBag().Dword(key::kEaPageIndexMinDigits);
         digits = std::max(digits, minDigits);
         if (minDigits == kFreeLengthMinimum) return true;

@@ -24,8 +24,8 @@ struct Rotation {
 };
 
 constexpr Rotation kRotations[] = {
-    {1, 3, Capability::BoardSetting24},
-    {2, 2, Capability::BoardSetting23},
+    {1, 3, Capability::QuarterTurnRotation},
+    {2, 2, Capability::HalfTurnRotation},
     {4, 1, Capability::HardwareRotation},
 };
 constexpr BitField kRotationCode = PacketBits(0, 4);
@@ -135,7 +135,7 @@ bool CMD_SetSettngX::SetRotation(SettingRecord& record, BitField mirror, Value a
 
 CMD_SetSettngX::Value CMD_SetSettngX::RotationCode(Value angle) const {
     if (!m_pExtended || ScansRawColor()) return 0;
-    if (ScansTrueColor(InstanceRecord()) && !Has(Capability::BoardSetting20)) return 0;
+    if (ScansTrueColor(InstanceRecord()) && !Has(Capability::TrueColorRotation)) return 0;
     for (const Rotation& rotation : kRotations) {
         if (rotation.angle == angle && Has(rotation.needs)) return rotation.code;
     }

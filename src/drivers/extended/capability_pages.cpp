@@ -1,6 +1,7 @@
 #include "drivers/extended/capability_pages.h"
 
 #include "drivers/base_scsi.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 namespace {
@@ -36,11 +37,11 @@ constexpr FlagRow kFlagsD0[] = {
     {SizeDetection, {16, 0x02}},
     {BitonalSwitching, {26, 0x80}},
     {ColorSaturation, {26, 0x40}},
-    {BoardSetting20, {12, 0x10}},
+    {TrueColorRotation, {12, 0x10}},
     {Unused21, {12, 0x08}},
     {HardwareRotation, {12, 0x04}},
-    {BoardSetting23, {12, 0x02}},
-    {BoardSetting24, {12, 0x01}},
+    {HalfTurnRotation, {12, 0x02}},
+    {QuarterTurnRotation, {12, 0x01}},
     {MasterImage, {26, 0x20}},
     {OrientationDetection, {12, 0x80}},
     {OrientationResult, {12, 0x40}},
@@ -62,8 +63,8 @@ constexpr FlagRow kFlagsD0[] = {
 
 // Every scanner that answers page D0h has these.
 constexpr std::pair<Capability, std::uint32_t> kGivenWithD0[] = {
-    {AutoCropByScanner, 1}, {Unused3, 1}, {SizeDetectionByScanner, 1},
-    {ColorDropout, 0xE0},   {Jpeg, 0x80}, {JpegYuv, 0xC0},
+    {AutoCropByScanner, 1}, {Unused3, 1},    {SizeDetectionByScanner, 1},
+    {ColorDropout, 0xE0},   {Jpeg, kJpegOn}, {JpegYuv, yuv_sampling::k444 | yuv_sampling::k422},
 };
 
 constexpr FlagRow kFlagsF1[] = {
@@ -73,7 +74,7 @@ constexpr FlagRow kFlagsF1[] = {
     {RescanCommand, {5, 0x02}},
     {TrapResolve, {5, 0x08}},
     {MultifeedTrapMode, {9, 0x80}},
-    {CapabilityPageFlag34, {5, 0x10}},
+    {RealTimeClock, {5, 0x10}},
     {LengthMultifeed, {10, 0x08}},
     {MultifeedZones, {10, 0x04}},
     {MultifeedCaps, {10, 0x80}},
@@ -85,7 +86,7 @@ constexpr FlagRow kFlagsF1[] = {
     {VeryLongDocument, {9, 0x04}},
     {MultifeedAction, {28, 0x04}},
     {ErrorRecovery, {10, 0x01}},
-    {ScanStartOption79, {5, 0x20}},
+    {WindowResetAtStart, {5, 0x20}},
     {MultifeedSensitivity, {28, 0x08}},
     {AdfPaperType, {28, 0x10}},
     {SleepMode, {5, 0x04}},

@@ -80,7 +80,7 @@ int ZyvSCSIExt<T>::InitCapabilities() {
     if (VendorPageF1 page; GetPageF1(page, featureStatus, true)) {
         DecodePageF1(page, this->m_capabilities, record);
         ReadImprinterCapabilities();
-        if (this->Has(Capability::CapabilityPageFlag34)) SetClockOnce();
+        if (this->Has(Capability::RealTimeClock)) SetClockOnce();
         return status::kOk;
     }
     const bool described = featureStatus == feature_status::kNative && ReadFujitsuCapabilities();
@@ -125,7 +125,7 @@ bool ZyvSCSIExt<T>::ReadCapabilityPageD4() {
     CapabilityRecord::Answer answer;
     if (!this->InquiryVPD(answer, kPageD4)) return false;
     m_capabilityRecord.Unpack(answer);
-    if (m_capabilityRecord.WantsClock() || this->Has(Capability::CapabilityPageFlag34)) SetClockOnce();
+    if (m_capabilityRecord.WantsClock() || this->Has(Capability::RealTimeClock)) SetClockOnce();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "drivers/extended/zyv_scsi_ext.h"
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 namespace {
@@ -18,7 +19,6 @@ constexpr std::size_t kBrightnessByte = 0, kContrastByte = 1;
 constexpr std::size_t kWindowGammaByte = 95;
 
 constexpr std::uint32_t kYuvOn = 0x81, kYuvOffInColor = 0x80;
-constexpr std::uint32_t kYuvFull = 0x80, kYuvSubsampled = 0x40, kYuvOther = 0x20;  // the setting's bits
 
 bool OrientsAt(const QMDSpec& record, std::uint32_t resolution) {
     const auto* found = std::ranges::find(kOrientationResolutions, resolution);
@@ -221,13 +221,13 @@ bool ZyvSCSIExt<T>::SetJpegYuvValue(Value value, bool) {
     if (value == 0) {
         m_vendorBlock.Set(vendor_block::kYuvSampling, 0);
         m_vendorBlock.Set(vendor_block::kYuvMode, samples == 3 ? kYuvOffInColor : 0);
-    } else if (value & (kYuvFull | kYuvSubsampled)) {
+    } else if (value & (yuv_sampling::k444 | yuv_sampling::k422)) {
         const std::uint32_t code =
-            value & kYuvFull ? compression_code::kJpeg : compression_code::kJpegSubsampled;
+            value & yuv_sampling::k444 ? compression_code::kJpeg : compression_code::kJpegSubsampled;
         m_vendorBlock.Set(vendor_block::kYuvSampling, code);
         m_vendorBlock.Set(vendor_block::kCompression, code);
-    } else if (value & kYuvOther) {
-        m_vendorBlock.Set(vendor_block::kYuvSampling, kYuvOther);
+    } else if (value & yuv_sampling::k411) {
+        m_vendorBlock.Set(vendor_block::kYuvSampling, yuv_sampling::k411);
     } else {
         return false;
     }

@@ -5,6 +5,7 @@
 #include "drivers/fujitsu/page_f0.h"
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 #include "ui/models/endorser_rules.h"
 
 namespace zyv {
@@ -49,7 +50,7 @@ bool ZyvSCSIExt<T>::GetTextOffsetUnits(Value& value) {
 template <class T>
 bool ZyvSCSIExt<T>::GetFormatStringMax(Value& value) {
     constexpr Value kCanonRoom = 72;
-    if (MakeBeginsWith("Canon") && this->GetCapability(Capability::FormatStringMax) > kCanonRoom) {
+    if (MakeBeginsWith(make_name::kCanon) && this->GetCapability(Capability::FormatStringMax) > kCanonRoom) {
         this->m_capabilities.Set(Capability::FormatStringMax, kCanonRoom);
     }
     value = this->GetCapability(Capability::FormatStringMax);
@@ -76,7 +77,7 @@ bool ZyvSCSIExt<T>::GetTextRoom(Value& value, std::uint32_t digits) {
         if (counts) room -= std::max(digits, kKodak9000LeastDigits);
     } else if (m_lpQMDSpec->dwScannerFamily == scanner_family::kKodakOther) {
         if (counts) room -= kKodakIndexRoom;
-    } else if (!MakeBeginsWith("FUJITSU")) {
+    } else if (!MakeBeginsWith(make_name::kFujitsu)) {
         room -= most;
     } else if (counts) {
         room = ClampRemainingLength(textMax, least, least == kFujitsuVariableDigits ? digits : most);

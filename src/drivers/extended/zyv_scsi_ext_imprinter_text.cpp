@@ -2,6 +2,7 @@
 #include "drivers/extended/imprinter_text.h"
 #include "drivers/extended/zyv_scsi_ext.h"
 #include "framework/cleanup/source_rex_qmd.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 namespace {
@@ -58,8 +59,9 @@ bool ZyvSCSIExt<T>::SetEndorserSelectionB(Value value, bool commit) {
 template <class T>
 bool ZyvSCSIExt<T>::SetFormatString(std::string_view format, bool commit) {
     if (!m_capabilityRecord.HasImprinter()) return false;
-    const std::uint8_t kind = MakeBeginsWith("Fujitsu") ? kFormattedText : TextKindOf(m_capabilityRecord);
-    const std::string text = ImprinterText(format, {.canon = MakeBeginsWith("Canon"),
+    const std::uint8_t kind =
+        MakeBeginsWith(make_name::kFujitsu) ? kFormattedText : TextKindOf(m_capabilityRecord);
+    const std::string text = ImprinterText(format, {.canon = MakeBeginsWith(make_name::kCanon),
                                                     .countsItself = kind == kPlainText,
                                                     .room = this->GetCapability(Capability::FormatStringMax),
                                                     .counterDigits = m_capabilityRecord.MaxDigits()});

@@ -4,6 +4,7 @@
 #include "drivers/extended/zyv_scsi_ext.h"
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 namespace {
@@ -75,7 +76,7 @@ bool ZyvSCSIExt<T>::ApplyMultifeedPage(bool commit) {
 // On such a scanner, any multifeed detection brings error recovery with it.
 template <class T>
 bool ZyvSCSIExt<T>::RecoversWithMultifeed() const {
-    return MakeBeginsWith("Canon") && m_lpQMDSpec->bRapidaPresent == 1;
+    return MakeBeginsWith(make_name::kCanon) && m_lpQMDSpec->bRapidaPresent == 1;
 }
 
 template <class T>

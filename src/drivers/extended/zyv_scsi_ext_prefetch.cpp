@@ -5,6 +5,7 @@
 #include "drivers/extended/zyv_scsi_ext.h"
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 namespace {

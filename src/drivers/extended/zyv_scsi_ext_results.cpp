@@ -5,6 +5,7 @@
 #include "drivers/extended/zyv_scsi_ext.h"
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 namespace {
@@ -46,8 +47,8 @@ bool ZyvSCSIExt<T>::ReadScanResult() {
     m_latestResult = {};
 
     const bool longText =
-        MakeIs("BBH") || MakeIs("Kodak") ||
-        (MakeIs("Canon") && this->GetCapability(Capability::FormatStringMax) >= kLongTextRoom);
+        MakeIs(make_name::kBbh) || MakeIs(make_name::kKodak) ||
+        (MakeIs(make_name::kCanon) && this->GetCapability(Capability::FormatStringMax) >= kLongTextRoom);
     Side side = this->GetFeederState() == FeederState::DuplexBack ? Side::Back : Side::Front;
     if (m_lpQMDSpec->bRescan) side = HostSide(*m_lpQMDSpec);
 

@@ -6,13 +6,14 @@
 #include "drivers/extended/zyv_scsi_ext.h"
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 
 template <class T>
 int ZyvSCSIExt<T>::ApplyScanSettings(bool) {
     const QMDSpec& record = *m_lpQMDSpec;
-    if (record.bStartSeen && record.bScanBatch && !this->GetRescanFlag() && MakeIs("FUJITSU")) {
+    if (record.bStartSeen && record.bScanBatch && !this->GetRescanFlag() && MakeIs(make_name::kFujitsu)) {
         if (const int result = ApplyQcStopMode()) return result;
     }
 
@@ -171,7 +172,7 @@ int ZyvSCSIExt<T>::SendWindows(WindowData& window) {
     QMDSpec& record = *m_lpQMDSpec;
     record.dwSecondWindowMode = ChooseSecondWindow();
     const bool togglePatch = record.dwSecondWindowMode == second_window::kTogglePatch;
-    if (togglePatch ? record.bBatchActive != 0 : this->Has(Capability::ScanStartOption79)) SendRecordQ7();
+    if (togglePatch ? record.bBatchActive != 0 : this->Has(Capability::WindowResetAtStart)) SendRecordQ7();
     if (record.dwSecondWindowMode != second_window::kNone) {
         BuildTogglePatchWindow(window);
         if (const int result = this->StatusOf(SetWindow(GetSecondWindowData(), record.bScanDuplex)))
@@ -222,7 +223,7 @@ int ZyvSCSIExt<T>::LoadPaper() {
     const bool buffered = this->Has(Capability::HostBufferManagement);
     if (!UsesFeeder(record) || (record.bStartInProgress && !buffered)) return status::kOk;
 
-    if (MakeBeginsWith("FUJITSU")) {
+    if (MakeBeginsWith(make_name::kFujitsu)) {
         this->ObjectPosition(false);  // there need not be a sheet to unload
         if (!buffered) this->SleepMs(kUnloadPauseMs);
     }

@@ -5,6 +5,7 @@
 #include "drivers/extended/zyv_scsi_ext.h"
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 #include "ui/models/adv_properties.h"
 
 namespace zyv {
@@ -55,8 +56,8 @@ int ZyvSCSIExt<T>::ReadCondition() {
         return page.MultifeedPending() ? HandOverCondition(status::kMultifeedPending) : status::kOk;
     }
     const int code = this->MapLastError();
-    const bool trapped =
-        code == status::kMultifeed && MakeBeginsWith("Canon") && TrapsMultifeeds(UserSettings(*m_lpQMDSpec));
+    const bool trapped = code == status::kMultifeed && MakeBeginsWith(make_name::kCanon) &&
+                         TrapsMultifeeds(UserSettings(*m_lpQMDSpec));
     return HandOverFailure(trapped ? status::kMultifeedTrapped : code);
 }
 
@@ -150,7 +151,7 @@ int ZyvSCSIExt<T>::OnShowDialog(const HostCall& call) {
     if (m_lpQMDSpec->uActiveDialog != dialog::kAdvancedProperties) return Fujitsu<T>::OnShowDialog(call);
 
     const auto show = [&](auto properties) { return this->ShowAdvancedProperties(&properties, call.param); };
-    return MakeBeginsWith("FUJITSU") ? show(fj4990AdvProperties()) : show(bh8000AdvProperties());
+    return MakeBeginsWith(make_name::kFujitsu) ? show(fj4990AdvProperties()) : show(bh8000AdvProperties());
 }
 
 // Every start runs this too, so the batch's prefetch decision stays as it is.
@@ -165,8 +166,8 @@ int ZyvSCSIExt<T>::OnSourceCommand2(const HostCall&) {
     ResetImageDeletion();
 
     const bool keepBatch = std::exchange(record.bSubCode65Flag, 0) != 0;
-    const bool discards =
-        !keepBatch && this->Has(Capability::TrapResolve) && (MakeIs("Canon") || MakeIs("Kodak"));
+    const bool discards = !keepBatch && this->Has(Capability::TrapResolve) &&
+                          (MakeIs(make_name::kCanon) || MakeIs(make_name::kKodak));
     if (record.bScanBatch) {
         if (!this->Has(Capability::HostBufferManagement)) {
             ThePageRing().TakeScannerSides();

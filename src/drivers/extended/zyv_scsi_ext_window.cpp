@@ -5,6 +5,7 @@
 #include "drivers/extended/zyv_scsi_ext.h"
 #include "drivers/fujitsu/window_form.h"
 #include "framework/cleanup/source_rex_qmd.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 namespace {
@@ -146,7 +147,7 @@ std::uint32_t ZyvSCSIExt<T>::GetCompression() {
 template <class T>
 bool ZyvSCSIExt<T>::GetJpegPreset(std::uint32_t rank, std::uint32_t& quality, std::uint32_t& yuv) {
     Fujitsu<T>::GetJpegPreset(rank, quality, yuv);
-    if (rank != jpeg_rank::kCustom && !MakeBeginsWith("FUJITSU")) {
+    if (rank != jpeg_rank::kCustom && !MakeBeginsWith(make_name::kFujitsu)) {
         quality = rank == jpeg_rank::kBetter ? 50 : rank == jpeg_rank::kBest ? 79 : 36;
     }
     return true;

@@ -46,9 +46,6 @@ constexpr std::uint8_t kJpeg = 0x81;
 constexpr std::uint8_t kJpegSubsampled = 0x82;
 }  // namespace compression_code
 
-// In "JPEG.Enable", and in the marker that an extended window carries.
-constexpr std::uint32_t kJpegOn = 0x80;
-
 // The values of "JPEG.Quality.Rank" that do not get the default preset.
 namespace jpeg_rank {
 constexpr std::uint32_t kBetter = 1;

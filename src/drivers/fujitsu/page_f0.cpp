@@ -1,6 +1,7 @@
 #include "drivers/fujitsu/page_f0.h"
 
 #include "framework/record.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 namespace {
@@ -101,12 +102,11 @@ void DecodeImageOffer(const VendorPageF0& page, Capabilities& capabilities, Capa
 }
 
 void DecodeJpegOffer(const VendorPageF0& page, Capabilities& capabilities) {
-    constexpr std::uint32_t kJpegModes = 0x80, kYuvModes = 0xC0;
     const bool jpeg = kJpeg.IsSetIn(page);
     capabilities.Set(Capability::Unused8, jpeg);
     capabilities.Set(Capability::JpegSettingsGroup, jpeg);
-    capabilities.Set(Capability::Jpeg, jpeg ? kJpegModes : 0);
-    capabilities.Set(Capability::JpegYuv, jpeg ? kYuvModes : 0);
+    capabilities.Set(Capability::Jpeg, jpeg ? kJpegOn : 0);
+    capabilities.Set(Capability::JpegYuv, jpeg ? yuv_sampling::k444 | yuv_sampling::k422 : 0);
 }
 
 void DecodeEndorserOffer(const VendorPageF0& page, Capabilities& capabilities) {

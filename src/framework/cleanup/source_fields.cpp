@@ -5,6 +5,7 @@
 #include "framework/cleanup/setting_reads.h"
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 namespace {
@@ -109,7 +110,7 @@ int SourceREXQMD::OnGetField(const HostCall& call) {
                 .MoveTo(static_cast<char*>(call.param), call.paramSize);
         case field::kMultifeedChoices:
             return AnswerChoices(record, call, key::kMultifeedCapsCapable, [&](std::uint32_t capable) {
-                return capable && TextOf(record.szMakeDesc) == "Canon" ? 2 : 1;
+                return capable && TextOf(record.szMakeDesc) == make_name::kCanon ? 2 : 1;
             });
         case field::kSpeedChoices:
             return AnswerChoices(record, call, key::kMultipleSpeedsCapable,

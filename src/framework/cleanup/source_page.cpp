@@ -9,11 +9,6 @@
 #include "platform/set_on_exit.h"
 
 namespace zyv {
-namespace {
-
-constexpr char kPageImage[] = "Image";
-
-}  // namespace
 
 int SourceREXQMD::OnAcquirePage(const HostCall&) {
     QMDSpec& record = *m_lpQMDSpec;
@@ -140,7 +135,7 @@ int SourceREXQMD::RescanSide(host::Bag& page) {
 
 int SourceREXQMD::HandOver(host::Bag page) {
     QMDSpec& record = *m_lpQMDSpec;
-    if (const int result = page.WriteImage(kPageImage, record.hID)) return result;
+    if (const int result = page.WriteImage(key::kImage, record.hID)) return result;
     // The bag owns the image now, but the driver still measures it for the results.
     const SetOnExit handedOver(record.hID, 0);
 
@@ -170,7 +165,7 @@ int SourceREXQMD::ReprocessPage() {
 
     host::Bag page;
     if (const int result = RescanSide(page)) return result;
-    if (const int result = page.WriteImage(kPageImage, record.hID)) return result;
+    if (const int result = page.WriteImage(key::kImage, record.hID)) return result;
     record.hID = 0;
 
     // Give the driver the page's own settings back.

@@ -61,10 +61,10 @@ struct MirroredSetting {
 
 // The property sheet keeps its own copy of these with the user's preferences.
 constexpr MirroredSetting kTogglePatchMirror[] = {
-    {key::kTogglePatchEnable, 0, "TogglePatchEnable"},
-    {key::kTogglePatchBothSides, 1, "TogglePatchBothSides"},
-    {key::kTogglePatchBitonalStart, 1, "TogglePatchBitonalStart"},
-    {key::kTogglePatchBitonalDpi, 200, "TogglePatchBitonalDPI"},
+    {key::kTogglePatchEnable, 0, preference::kTogglePatchEnable},
+    {key::kTogglePatchBothSides, 1, preference::kTogglePatchBothSides},
+    {key::kTogglePatchBitonalStart, 1, preference::kTogglePatchBitonalStart},
+    {key::kTogglePatchBitonalDpi, 200, preference::kTogglePatchBitonalDpi},
 };
 
 int MirrorTogglePatch(host::Bag settings) {

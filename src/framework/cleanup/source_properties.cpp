@@ -3,14 +3,13 @@
 
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/resources.h"
+#include "platform/host/setting_values.h"
 #include "ui/dialog_requests.h"
 #include "ui/models/adv_properties.h"
 #include "ui/models/endorser_rules.h"
 
 namespace zyv {
 namespace {
-
-constexpr char kFujitsu[] = "FUJITSU";
 
 struct CharSetRow {
     const char* make;         // compared without case
@@ -20,9 +19,12 @@ struct CharSetRow {
 
 // The first row that fits counts; any other scanner prints the basic set.
 constexpr CharSetRow kCharSets[] = {
-    {kFujitsu, "", EndorserCharSet::Fujitsu},       {"BBH", "9", EndorserCharSet::Extended},
-    {"Kodak", "9", EndorserCharSet::Extended},      {"Kodak", "i5600V", EndorserCharSet::Extended},
-    {"Kodak", "i5200V", EndorserCharSet::Extended}, {"Canon", "", EndorserCharSet::Canon},
+    {make_name::kFujitsu, "", EndorserCharSet::Fujitsu},
+    {make_name::kBbh, "9", EndorserCharSet::Extended},
+    {make_name::kKodak, "9", EndorserCharSet::Extended},
+    {make_name::kKodak, "i5600V", EndorserCharSet::Extended},
+    {make_name::kKodak, "i5200V", EndorserCharSet::Extended},
+    {make_name::kCanon, "", EndorserCharSet::Canon},
 };
 
 EndorserCharSet CharSetOf(const QMDSpec& record) {
@@ -36,7 +38,7 @@ EndorserCharSet CharSetOf(const QMDSpec& record) {
 
 // A counter that cannot be moved must not cost the page, so its status is dropped.
 void MoveCounter(const QMDSpec& record, int (ZyvScsiAdvProperties::*move)(host::Bag, std::uint32_t)) {
-    if (EqualsNoCase(TextOf(record.szMakeDesc), kFujitsu)) {
+    if (EqualsNoCase(TextOf(record.szMakeDesc), make_name::kFujitsu)) {
         std::ignore =
             (fj4990AdvProperties().*move)(HostBag(record), record.wScanPaperSource & paper_source::kFeeder);
     } else {
@@ -64,7 +66,8 @@ int SourceREXQMD::ShowAdvancedProperties(ZyvScsiAdvProperties* properties, void*
     if (!properties) return status::kInvalidArgument;
     const host::Bag bag = HostBag(*m_lpQMDSpec);
     if (bag)
-        std::ignore = properties->LoadAll(bag, StartsWithNoCase(TextOf(m_lpQMDSpec->szMakeDesc), kFujitsu));
+        std::ignore =
+            properties->LoadAll(bag, StartsWithNoCase(TextOf(m_lpQMDSpec->szMakeDesc), make_name::kFujitsu));
     return RunSheetAndSave(*properties, bag,
                            {.parentWindow = parentWindow,
                             .startPage = properties->m_nActivePage,

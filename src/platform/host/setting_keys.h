@@ -150,6 +150,7 @@ inline constexpr char kHostBufferManagementCapable[] = "ZyvScsi.Host.Buffer.Mana
 inline constexpr char kHwAdvancedThresholdCapable[] = "HWAdvancedThreshold_Capable";
 inline constexpr char kHwAdvancedThresholdComplete[] = "HWAdvancedThreshold_Complete";
 inline constexpr char kHwRotationComplete[] = "ZyvScsi.HW.Rotation.Complete";
+inline constexpr char kImage[] = "Image";
 inline constexpr char kImageId[] = "ZyvScsi.Image.ID";
 inline constexpr char kImprinterIncrOnPatchCapable[] = "Zyvscsi.Imprinter.Incr.On.Patch.Capable";
 inline constexpr char kImprinterPrintOnPatchCapable[] = "Zyvscsi.Imprinter.Print.On.Patch.Capable";
@@ -300,3 +301,13 @@ inline constexpr char kZefInstalled[] = "ZyvScsi.ZEF.Installed";
 inline constexpr char kZyvanRapidaPresent[] = "Zyvan.Rapida.Present";
 
 }  // namespace zyv::key
+
+// The names under which some of them are copied to the user's preferences.
+namespace zyv::preference {
+
+inline constexpr char kTogglePatchBitonalDpi[] = "TogglePatchBitonalDPI";
+inline constexpr char kTogglePatchBitonalStart[] = "TogglePatchBitonalStart";
+inline constexpr char kTogglePatchBothSides[] = "TogglePatchBothSides";
+inline constexpr char kTogglePatchEnable[] = "TogglePatchEnable";
+
+}  // namespace zyv::preference

@@ -6,6 +6,7 @@
 
 #include "platform/text.h"
 
+// Windows' own handle types, without its header.
 struct HWND__;
 struct HFONT__;
 

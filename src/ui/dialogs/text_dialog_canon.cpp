@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/host/setting_values.h"
 #include "ui/notation/endorser_fields.h"
 
 namespace zyv {
@@ -38,7 +39,7 @@ void CTextDialogCanon::SaveToProperties() {
 }
 
 int CTextDialogCanon::HelpButtonTopic() const {
-    return m_pText->Make() == "Canon" ? help_id::kCanonTextDefinition : help_id::kTextDefinition;
+    return m_pText->Make() == make_name::kCanon ? help_id::kCanonTextDefinition : help_id::kTextDefinition;
 }
 
 void CTextDialogCanon::PlacePrintText() {

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 #include "ui/models/setting_rows.h"
 
 namespace zyv {
@@ -21,11 +22,11 @@ struct FamilyRow {
 
 // Compared with case, and in this order.
 constexpr FamilyRow kFamilies[] = {
-    {"Kodak", "i5600V", ScannerFamily::KodakI5600V, true, true, false, false},
-    {"Kodak", "i5200V", ScannerFamily::KodakI5200V, true, true, false, false},
-    {"Kodak", nullptr, ScannerFamily::Kodak, false, true, true, false},
-    {"BBH", nullptr, ScannerFamily::Bbh, false, true, true, false},
-    {"Canon", nullptr, ScannerFamily::Canon, false, false, false, true},
+    {make_name::kKodak, "i5600V", ScannerFamily::KodakI5600V, true, true, false, false},
+    {make_name::kKodak, "i5200V", ScannerFamily::KodakI5200V, true, true, false, false},
+    {make_name::kKodak, nullptr, ScannerFamily::Kodak, false, true, true, false},
+    {make_name::kBbh, nullptr, ScannerFamily::Bbh, false, true, true, false},
+    {make_name::kCanon, nullptr, ScannerFamily::Canon, false, false, false, true},
 };
 
 template <class Model>

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/host/setting_values.h"
 #include "ui/models/endorser_text_properties.h"
 
 namespace zyv {
@@ -31,8 +32,9 @@ void EndorserTextProperties::SetPrinterType(std::int32_t maxDigits, std::int32_t
     switch (m_nPrinterKind) {
         case printer_kind::kFujitsu: m_nPrinterType = FujitsuType(maxDigits, minDigits); break;
         case printer_kind::kOtherMake:
-            m_nPrinterType = m_strMake == "BBH" || m_strMake == "Kodak" ? PrinterType::Imprinter
-                                                                        : PrinterType::OtherEndorser;
+            m_nPrinterType = m_strMake == make_name::kBbh || m_strMake == make_name::kKodak
+                                 ? PrinterType::Imprinter
+                                 : PrinterType::OtherEndorser;
             break;
         case printer_kind::kImprinter: m_nPrinterType = PrinterType::Imprinter; break;
         default: m_nPrinterType = PrinterType::None;

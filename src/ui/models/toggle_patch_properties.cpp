@@ -98,13 +98,13 @@ int TogglePatchProperties::Save(host::Bag bag) const {
         {key::kDualWindowAcdEnable, m_bDualWindowAcdEnable},
         {key::kTogglePatchAlarm, m_bAlarm},
     });
-    copyForUser("TogglePatchEnable", m_bTogglePatchEnable);
+    copyForUser(preference::kTogglePatchEnable, m_bTogglePatchEnable);
     writer.Write({{key::kTogglePatchBothSides, m_bBothSides}});
-    copyForUser("TogglePatchBothSides", m_bBothSides);
+    copyForUser(preference::kTogglePatchBothSides, m_bBothSides);
     writer.Write({{key::kTogglePatchBitonalStart, m_bStartBitonal}});
-    copyForUser("TogglePatchBitonalStart", m_bStartBitonal);
+    copyForUser(preference::kTogglePatchBitonalStart, m_bStartBitonal);
     writer.Write({{key::kTogglePatchBitonalDpi, m_nBitonalDpi}});
-    copyForUser("TogglePatchBitonalDPI", m_nBitonalDpi);
+    copyForUser(preference::kTogglePatchBitonalDpi, m_nBitonalDpi);
     writer.Write({
         {key::kTogglePatchBitonalGamma, m_nBitonalGamma},
         {key::kTogglePatchBitonalAutoBrightness, m_bBitonalAutoBrightness},

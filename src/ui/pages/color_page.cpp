@@ -1,4 +1,5 @@
 // The "Color" page: the dropout colour of each side, and JPEG compression.
+#include "platform/host/setting_values.h"
 #include "resources/image_pages.h"
 #include "ui/controls/capability_choice.h"
 #include "ui/controls/control_texts.h"
@@ -13,11 +14,8 @@ using window::Event;
 
 constexpr CapabilityChoice::Codes kDropoutColors = {0, 0x80, 0x40, 0x20};  // none, red, green, blue
 
-// As a capability, and as the value that switches compression on.
-constexpr std::int32_t kJpegOn = 0x80;
-
-// Each value is also its capability bit.
-constexpr ComboEntry kYuvSamplings[] = {{IDS_YUV_444, 0x80}, {IDS_YUV_422, 0x40}, {IDS_YUV_411, 0x20}};
+constexpr ComboEntry kYuvSamplings[] = {
+    {IDS_YUV_444, yuv_sampling::k444}, {IDS_YUV_422, yuv_sampling::k422}, {IDS_YUV_411, yuv_sampling::k411}};
 
 class CPageColor : public SheetPage {
 public:
@@ -94,7 +92,7 @@ private:
             if (m_pModel->DuplexCapable()) m_backDropout.Read(m_pModel->BackDropoutColor());
         }
         if (!(m_pModel->JpegCapable() & kJpegOn)) return;
-        m_pModel->JpegEnable() = m_bJpegEnabled ? kJpegOn : 0;
+        m_pModel->JpegEnable() = m_bJpegEnabled ? kJpegOn : kJpegOff;
         if (m_nQualityRank >= 0) m_pModel->JpegQualityRank() = m_nQualityRank;
         if (const auto sampling = m_cbYuv.SelectedData()) m_pModel->JpegYuvValue() = *sampling;
         m_pModel->JpegQualityValue() = m_spinQuality.Position();

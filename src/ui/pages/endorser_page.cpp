@@ -1,4 +1,5 @@
 // The "Endorser" page: whether pages are endorsed and annotated, and the way to the Text Definition dialog.
+#include "platform/host/setting_values.h"
 #include "resources/endorser.h"
 #include "ui/dialogs/text_dialog.h"
 #include "ui/dialogs/text_dialog_canon.h"
@@ -58,7 +59,7 @@ private:
 
     void OnTextDefinition() {
         UpdateData(window::Transfer::FromControls);
-        if (m_pBasic->Make() == "Canon") {
+        if (m_pBasic->Make() == make_name::kCanon) {
             Run(CTextDialogCanon(GetHandle()));
         } else {
             Run(CTextDialog(GetHandle()));
