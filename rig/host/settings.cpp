@@ -145,6 +145,7 @@ int ZYV_STDCALL MQL_WriteIniText(const char* section, const char* key, const cha
 int ZYV_STDCALL ZCIO_AppendPath(char* path, const char* component) {
     return Serve({Library::Config, __func__}, [&](State&) {
         if (!path || !component) return status::kInvalidArgument;
+        // NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.strcpy): the host is given no size either
         std::strcat(std::strcat(path, "\\"), component);
         return status::kOk;
     });
