@@ -20,7 +20,6 @@ Feed::Feed(const rig::sim::Model& model, rig::sim::ColorMode mode, int sheets, b
     m_scanner.KeepHistory(false);
     m_scanner.ReusePages();
     if (smallSides) m_scanner.LimitImage(96, 64);
-    m_scanner.Load(sheets);
 
     // The pauses of the open and the start are not worth waiting for. The sides are on the real clock.
     const rig::InstantClock clock;
@@ -29,6 +28,12 @@ Feed::Feed(const rig::sim::Model& model, rig::sim::ColorMode mode, int sheets, b
     Check(m_session.Configure({.mode = mode, .dpi = 300}), "set the batch up");
     Check(m_module.Link().SetField(zyv::field::kPaperSize, kA4), "choose A4");
     m_bag.ui.Set("JPEG.Enable", 0);
+
+    // A batch of one sheet has the scanner paint its page, outside any timing.
+    m_scanner.Load(1);
+    if (const int ended = m_session.ScanBatch(); !rig::FeederRanEmpty(ended)) Check(ended, "scan one sheet");
+
+    m_scanner.Load(sheets);
     Check(m_session.BeginBatch(), "begin the batch");
     Check(m_session.Start(), "start the feed");
 }

@@ -67,12 +67,12 @@ double ResidentPages() {
     return resident;
 }
 
+// The first and the last thousand of ten thousand small sides.
 struct Wear {
-    double drift;
-    double memory;
+    double firstTime, lastTime;  // processor time
+    double firstMemory, lastMemory;
 };
 
-// In processor time, because a thousand small sides are over too soon to outlast the machine's other work.
 Wear LongBatch() {
     constexpr int kStretch = 1000, kStretches = 10;
 
@@ -85,7 +85,21 @@ Wear LongBatch() {
         ResidentPages();  // the first reading pages its own code in
         memory.push_back(ResidentPages());
     }
-    return {times.back() / times.front(), memory.back() / memory.front()};
+    return {times.front(), times.back(), memory.front(), memory.back()};
+}
+
+// A thousand small sides are over so soon that any other work on the machine shows. So each of the two times
+// is the best of several batches. The memory is that of the first, before the heap has any slack.
+Wear BestOfLongBatches() {
+    constexpr int kBatches = 12;
+
+    Wear best = LongBatch();
+    for (int batch = 1; batch < kBatches; ++batch) {
+        const Wear next = LongBatch();
+        best.firstTime = std::min(best.firstTime, next.firstTime);
+        best.lastTime = std::min(best.lastTime, next.lastTime);
+    }
+    return best;
 }
 
 bool Report(const char* name, double measured, double target) {
@@ -96,14 +110,14 @@ bool Report(const char* name, double measured, double target) {
 
 bool Run() {
     // First, while no memory left over from large sides can hide a leak.
-    const Wear wear = LongBatch();
+    const Wear wear = BestOfLongBatches();
 
     bool met = Report("color", SideOverFloor(sim::ColorMode::Color, 41), 2.5);
     met &= Report("bitonal", SideOverFloor(sim::ColorMode::Bitonal, 401), 2.5);
     met &= Report("gray", SideOverFloor(sim::ColorMode::Gray, 101), 1.5);
     met &= Report("prefetch", PrefetchOverlap(), 1.1);
-    met &= Report("drift", wear.drift, 1.1);
-    met &= Report("memory", wear.memory, 1.05);
+    met &= Report("drift", wear.lastTime / wear.firstTime, 1.1);
+    met &= Report("memory", wear.lastMemory / wear.firstMemory, 1.05);
     return met;
 }
 
