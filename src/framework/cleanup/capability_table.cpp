@@ -102,7 +102,7 @@ constexpr SettingRow kFeatures[] = {
 
 const SettingTable& CapabilityDefinitions() {
     static const SettingTable table =
-        BuildTable({{kIdentity}, {kEndorserLimits, 0, kValueAndSides}, {kFeatures}});
+        BuildTable({{kIdentity}, {kEndorserLimits, setting_flag::kOnRescan, kValueAndSides}, {kFeatures}});
     return table;
 }
 

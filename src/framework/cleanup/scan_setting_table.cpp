@@ -195,7 +195,7 @@ constexpr ValidatorRow kValidators[] = {
 }  // namespace
 
 const SettingTable& ScanSettingDefinitions() {
-    constexpr std::uint8_t kSaved = setting_flag::kPersistent;
+    constexpr std::uint8_t kSaved = setting_flag::kPersistent | setting_flag::kOnRescan;
     static const SettingTable table = BuildTable({{kBasicCleanup},
                                                   {kThresholdAndColor},
                                                   {kUnsaved},

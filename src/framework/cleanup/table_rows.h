@@ -32,10 +32,11 @@ inline constexpr const char* kSides[] = {attribute::kFrontSide, attribute::kBack
 inline constexpr const char* kValueAndSides[] = {attribute::kValue, attribute::kFrontSide,
                                                  attribute::kBackSide};
 
-// Rows with the same flags. Each gives one entry for each of the attributes.
+// Rows with the same flags. Each gives one entry for each of the attributes. Settings and capabilities
+// bear the rescan mark of the results too, though only the results' walk looks at it.
 struct RowGroup {
     std::span<const SettingRow> rows;
-    std::uint8_t flags = 0;
+    std::uint8_t flags = setting_flag::kOnRescan;
     std::span<const char* const> attributes = kValueOnly;
 };
 

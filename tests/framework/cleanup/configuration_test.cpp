@@ -113,6 +113,22 @@ TEST_F(CleanupOpen, ValidatorsOutsideTheTablesAnswerByDeskewAndAttribute) {
     EXPECT_EQ(ValidateAutoDeskew(m_driver, entry), -207);
 }
 
+TEST(CleanupTables, SettingsAndCapabilitiesAreMarkedForARescanAndTheRotationsSavedOnce) {
+    using namespace setting_flag;
+    for (const SettingTable* table : {&CapabilityDefinitions(), &FullCleanupDefinitions(),
+                                      &BasicCleanupDefinitions(), &ScanSettingDefinitions()}) {
+        for (const SettingEntry& entry : *table) {
+            const std::uint8_t unsaved = table == &ScanSettingDefinitions() ? ~kPersistent : 0xFF;
+            EXPECT_EQ(entry.flags & unsaved, kOnRescan) << entry.key << " " << entry.attribute;
+        }
+    }
+    std::vector<std::uint8_t> rotations;
+    for (const SettingEntry& entry : ScanSettingDefinitions()) {
+        if (entry.key == "DriverLevelRotate.Front.Angle") rotations.push_back(entry.flags);
+    }
+    EXPECT_THAT(rotations, ElementsAre(kOnRescan, kOnRescan | kPersistent));
+}
+
 TEST_F(CleanupPersistence, SettingsSurviveAnIniFileAndTheConfigurationTree) {
     rig::host::KeepIniInMemory("a.ini");
     for (std::string file : {"a.ini", ""}) {
