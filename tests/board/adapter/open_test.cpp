@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "board/adapter/adapter_fixture.h"
 #include "board/attribute_queries.h"
+#include "board/setting_groups.h"
+#include "board/setting_routes.h"
 
 namespace zyv {
 namespace {
@@ -70,6 +76,76 @@ TEST_P(BothFamiliesTest, CapabilitiesArriveInTheHostsBag) {
     EXPECT_FALSE(m_host.Has("EA.format.string.max", "Attribute.Front_Side"));
     EXPECT_FALSE(m_host.Has("EA.doc.index.capable"));
     EXPECT_EQ(Ask("AutoOrientation.Confidence"), std::nullopt);
+}
+
+// How many of the keys end in each attribute name.
+template <class Map>
+std::map<std::string, int> AttributesOf(const Map& map) {
+    std::map<std::string, int> counts;
+    for (const auto& [key, target] : map) ++counts[key.substr(key.rfind("Attribute."))];
+    return counts;
+}
+
+TEST_F(AdapterTest, EverySettingAndEveryResultHasItsKey) {
+    OpenScanner(kFujitsuFamily);
+    Board board(static_cast<BoardOwner&>(Source()));
+    board.CreateCommands();
+    const SettingRoutes routes = RouteSettings(board);
+
+    const std::pair<const CMD_BpZyvan*, std::size_t> receivers[] = {
+        {board.m_pcmdSetNative.get(), 83},   {board.m_pcmdSetSetting.get(), 25},
+        {board.m_pPostProcess.get(), 13},    {board.m_pcmdGammaMapping.get(), 6},
+        {board.m_pcmdSetWarning.get(), 6},   {board.m_pcmdControl.get(), 2},
+        {board.m_pcmdScanComplete.get(), 0},
+    };
+    for (const auto& [receiver, count] : receivers) {
+        EXPECT_EQ(std::ranges::count(routes, receiver, [](const auto& route) { return route.second; }),
+                  count);
+    }
+    EXPECT_EQ(routes.size(), 135);
+    std::set<std::string> keys;
+    for (const auto& [key, receiver] : routes) keys.insert(key);
+    EXPECT_EQ(keys.size(), 132);
+    EXPECT_EQ(AttributesOf(routes), (std::map<std::string, int>{{"Attribute.Value", 121},
+                                                                {"Attribute.Front_Side", 5},
+                                                                {"Attribute.Back_Side", 5},
+                                                                {"Attribute.trap_lower_delta", 2},
+                                                                {"Attribute.trap_upper_delta", 2}}));
+
+    const auto receiversOf = [&routes](const std::string& key) {
+        std::vector<const CMD_BpZyvan*> found;
+        const auto [first, last] = routes.equal_range(key);
+        for (auto route = first; route != last; ++route) found.push_back(route->second);
+        return found;
+    };
+    EXPECT_THAT(receiversOf("DriverLevelRotate.Back.AngleAttribute.Value"),
+                ElementsAre(board.m_pPostProcess.get(), board.m_pcmdSetSetting.get()));
+    EXPECT_THAT(receiversOf("EA.page.index.digit.countAttribute.Value"),
+                ElementsAre(board.m_pcmdSetNative.get(), board.m_pcmdSetNative.get()));
+    for (const char* spelled :
+         {"Zyvscsi.Multifeed.Leftmost.Zone.EnableAttribute.Value",
+          "Zyvscsi.Multifeed.LeftMost.Zone.TopAttribute.Value",
+          "ZyvSCSI.Multifeed.Resolve.ActionAttribute.Value", "Zyvscsi.Toggle.Patch.DeleteAttribute.Value"}) {
+        EXPECT_EQ(receiversOf(spelled).size(), 1) << spelled;
+    }
+
+    const GroupEntries groups = GroupSettings();
+    EXPECT_EQ(groups.size(), 15);
+    for (const auto& [key, entry] : groups) EXPECT_TRUE(routes.contains(key)) << key;
+
+    const AttributeQueries queries = BuildAttributeQueryMap();
+    EXPECT_EQ(queries.size(), 132);
+    EXPECT_EQ(AttributesOf(queries), (std::map<std::string, int>{{"Attribute.Value", 122},
+                                                                 {"Attribute.Status", 6},
+                                                                 {"Attribute.Front_Side", 2},
+                                                                 {"Attribute.Back_Side", 2}}));
+    for (const char* spelled :
+         {"ZyvscsiMoireRemoval.CapableAttribute.Value", "zyvscsi_scanner_inuseAttribute.Value",
+          "MQZA.firmware.version.strAttribute.Value", "Korvel.Skew.Detection.CompletedAttribute.Value",
+          "Zyvscsi.Delete.ImageAttribute.Value", "ZyvScsi.Camera.ICC.Profile.DataAttribute.Back_Side"}) {
+        EXPECT_TRUE(queries.contains(spelled)) << spelled;
+    }
+    EXPECT_FALSE(queries.contains("ZyvScsi.Delete.ImageAttribute.Value"));
 }
 
 TEST_F(AdapterTest, LeftOffsetIsForgottenOnlyWithAnotherEndorser) {
