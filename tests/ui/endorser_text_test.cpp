@@ -70,6 +70,30 @@ TEST_F(EndorserText, OffsetsPassThroughTheirText) {
     }
 }
 
+TEST_F(EndorserText, AFailedReadLeavesThePositionAfterItAsItWas) {
+    const char* order[] = {"EA.text.offset.top.max", "EA.private.text.offset.units", "EA.text.offset.top",
+                           "EA.text.offset.left", "EA.text.offset.left.print"};
+    Store({{"EA.text.offset.top.max", 2400},
+           {"EA.private.text.offset.units", 2},
+           {"EA.text.offset.top", 600},
+           {"EA.text.offset.left", 1200},
+           {"EA.text.offset.left.print", 3}});
+    for (int failed = 0; failed < std::ssize(order); ++failed) {
+        SCOPED_TRACE(order[failed]);
+        EndorserTextProperties text;
+        text.Top() = "top";
+        text.Left() = "left";
+        text.Units() = 1;
+        rig::host::FailKey(order[failed], -77);
+        EXPECT_EQ(text.Load(m_bag), -77);
+        rig::host::ClearFailures();
+        EXPECT_EQ(text.TopMax(), failed > 0 ? 400 : 0);
+        EXPECT_EQ(text.Units(), failed > 1 ? 2 : 1);
+        EXPECT_EQ(text.Top(), failed > 2 ? "100" : "top");
+        EXPECT_EQ(text.Left(), failed > 3 ? "200" : "left");
+    }
+}
+
 TEST_F(EndorserText, AnAbsurdOffsetIsSavedAsTheNearestPossibleOne) {
     Store({{"EA.text.offset.top.max", 2400}});
     auto text = Text();

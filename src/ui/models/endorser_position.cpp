@@ -67,21 +67,25 @@ std::uint16_t& EndorserTextProperties::HorzOffset(int index) {
 }
 
 void EndorserTextProperties::LoadPosition(SettingReader& reader) {
-    std::uint32_t topMax = 0, leftMax = 0, storedUnit = 0, top = 0, left = 0;
+    // A field takes its value only once its own key has been read.
+    const auto read = [&](const char* key, auto take) {
+        std::uint32_t stored = 0;
+        reader.Read({{key, &stored}});
+        if (!reader.Failed()) take(stored);
+    };
+    if (!reader.Failed()) m_nMaxUnits = length_unit::kPixels;
+    read(key::kEaTextOffsetTopMax, [&](std::uint32_t topMax) {
+        m_fTopMax = static_cast<float>(static_cast<double>(topMax) * std::max(m_nDpi, 0) / kStoredPerInch);
+    });
+    read(key::kEaTextOffsetLeftMax, [&](std::uint32_t leftMax) { m_fLeftMax = static_cast<float>(leftMax); });
+    std::uint32_t storedUnit = 0;
     reader.Read({
-        {key::kEaTextOffsetTopMax, &topMax},
-        {key::kEaTextOffsetLeftMax, &leftMax},
         {key::kEaPrivateTextOffsetUnits, &m_nUnits, length_unit::kPixels},
         {key::kEaTextOffsetUnits, &storedUnit, 1},
-        {key::kEaTextOffsetTop, &top},
-        {key::kEaTextOffsetLeft, &left},
-        {key::kEaTextOffsetLeftPrint, &m_nLeftPrint},
     });
-    m_nMaxUnits = length_unit::kPixels;
-    m_fTopMax = static_cast<float>(static_cast<double>(topMax) * std::max(m_nDpi, 0) / kStoredPerInch);
-    m_fLeftMax = static_cast<float>(leftMax);
-    m_strTop = OffsetText(top);
-    m_strLeft = OffsetText(left);
+    read(key::kEaTextOffsetTop, [&](std::uint32_t top) { m_strTop = OffsetText(top); });
+    read(key::kEaTextOffsetLeft, [&](std::uint32_t left) { m_strLeft = OffsetText(left); });
+    reader.Read({{key::kEaTextOffsetLeftPrint, &m_nLeftPrint}});
 }
 
 void EndorserTextProperties::LoadHorzOffsets(SettingReader& reader) {
