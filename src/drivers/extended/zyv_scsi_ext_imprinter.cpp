@@ -31,14 +31,9 @@ constexpr BitField kResetPatch{27};
 constexpr BitField kOffsetTop = BytesAt(72, 2);
 constexpr BitField kOffsetLeft = BytesAt(74, 2);
 
-// The scanner's code for each bit of a patch type setting.
-constexpr std::uint32_t kPatchCodes[] = {3, 2, 5, 1, 4, 6};
-
+// The scanner's code for the patch that a patch type setting names.
 std::uint32_t PatchCode(std::uint32_t type) {
-    for (std::size_t bit = 0; bit < std::size(kPatchCodes); ++bit) {
-        if (type == 1U << bit) return kPatchCodes[bit];
-    }
-    return 0;
+    return static_cast<std::uint32_t>(PatchCodeFromTypeBit(static_cast<std::int32_t>(type)));
 }
 
 // The printer for a value of "EA.Endorse.enable"; 0 when the scanner has none of that kind.
