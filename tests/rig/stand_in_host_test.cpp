@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include "platform/host/config.h"
 #include "support/host_fixture.h"
@@ -19,8 +20,13 @@ TEST_F(StandInHostTest, ReadsFallThroughAndWritesStay) {
     host::Bag page;
     ASSERT_EQ(m_bag.OpenCurrentBag(page), 0);
     std::uint32_t value = 9;
-    EXPECT_EQ(page.Read("key", value), 2);
+    char text[] = "old";
+    EXPECT_EQ(BGS_GetSettingDword(page.Handle(), "key", "Attribute.Value", &value), 2);
+    EXPECT_EQ(BGS_GetSettingString(page.Handle(), "key", "Attribute.Value", text, sizeof text), 2);
+    EXPECT_EQ(value, 9u);
+    EXPECT_STREQ(text, "old");
     EXPECT_LT(host::Bag().Read("key", value), 0);
+    EXPECT_LT(host::Bag().Write("key", value), 0);
 
     std::uint32_t nearest = 0;
     for (const Bag& bag : {Bag(m_host), m_host.ui, m_host.front}) {
@@ -33,6 +39,12 @@ TEST_F(StandInHostTest, ReadsFallThroughAndWritesStay) {
     page.Put("key", 4);
     EXPECT_EQ(m_host.Current().Dword("key"), 4u);
     EXPECT_EQ(m_bag.Dword("key"), 1u);
+
+    host::AppendedBag appended;
+    ASSERT_EQ(m_bag.AppendPageBag(appended), 0);
+    host::Bag persistent;
+    ASSERT_EQ(m_bag.OpenPersistentBag(persistent), 0);
+    EXPECT_EQ(persistent.Handle(), m_host.back.handle) << "appending a page keeps the side";
 }
 
 TEST_F(StandInHostTest, AnImageGoesWithItsLastKeyAndAPageWithItsLastHolder) {
@@ -54,6 +66,33 @@ TEST_F(StandInHostTest, AnImageGoesWithItsLastKeyAndAPageWithItsLastHolder) {
     EXPECT_FALSE(IsLiveImage(image));
     stale.Release();
     EXPECT_EQ(TakeBadReleases().size(), 2u);
+
+    m_host.ui.Set("kept", 1);
+    host::Bag(m_host.ui.handle).Release();
+    EXPECT_EQ(m_host.ui.Dword("kept"), 1u);
+    EXPECT_THAT(TakeBadReleases(), testing::IsEmpty());
+}
+
+TEST_F(StandInHostTest, TheTableKeepsFlag40FieldsAtDefaultsAndRefusesUnknownIds) {
+    std::uint32_t table = 0;
+    ASSERT_EQ(MQL_CreateTable(&table), 0);
+    for (const auto& [id, flags, offset] : {std::tuple(1u, 0u, 0u), {2u, 0x40u, 4u}}) {
+        ASSERT_EQ(MQL_AddField(table, id, flags, 0, 0, 0, 0, 0, 0, 5, "field", 6, 0, offset, 0, 0, 4, 0, 0),
+                  0);
+    }
+    std::uint32_t record[2] = {7, 7};
+    ASSERT_EQ(MQL_LoadDefaults(table, record), 0);
+    EXPECT_EQ(record[0], 5u);
+    EXPECT_EQ(record[1], 7u);
+
+    auto* written = reinterpret_cast<void*>(std::uintptr_t{9});
+    EXPECT_EQ(MQL_SetField(table, record, 1, 0, 4, 0, 0, written, 0), 0);
+    EXPECT_EQ(record[0], 9u);
+    std::uint32_t read = 3;
+    EXPECT_EQ(MQL_GetField(table, record, 3, 0, 4, 0, 0, &read, 0), -25);
+    EXPECT_EQ(MQL_SetField(table, record, 3, 0, 4, 0, 0, written, 0), -25);
+    EXPECT_EQ(read, 3u);
+    EXPECT_EQ(MQL_DestroyTable(table), 0);
 }
 
 TEST_F(StandInHostTest, FailsTheChosenCallsAndLogsThemAll) {
