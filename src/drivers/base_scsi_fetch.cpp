@@ -10,15 +10,20 @@ constexpr std::uint8_t kImageData = 0x00;  // data type
 constexpr os::Milliseconds kBusyPause{500};
 constexpr os::Milliseconds kMultifeedPause{30};
 
+// Written in this order, the data size last.
 constexpr std::pair<const char*, host::ImageProperty> kSizeAttributes[] = {
     {"Master.Image.Width", host::ImageProperty::Width},
     {"Master.Image.Lenth", host::ImageProperty::Length},
     {"Master.Image.CompFormat", host::ImageProperty::Compression},
-    {"Master.Image.DataSize", host::ImageProperty::DataSize},
 };
 
-// Describes the image in hID in the persistent store of its side.
+// Describes the image in hID in the persistent store of its side. An image that cannot tell its data size
+// leaves the store alone.
 int PublishImageSize(const QMDSpec& record) {
+    std::uint32_t dataSize = 0;
+    if (const int result = host::GetImageProperty(record.hID, host::ImageProperty::DataSize, dataSize)) {
+        return result;
+    }
     const host::Bag bag = HostBag(record);
     std::uint32_t duplex = 0;
     if (const int result = bag.Read("scan_duplex", duplex); result < 0) return result;
@@ -35,7 +40,8 @@ int PublishImageSize(const QMDSpec& record) {
         if (const int result = host::GetImageProperty(record.hID, property, value)) return result;
         if (const int result = store.Write(name, value); result < 0) return result;
     }
-    return status::kOk;
+    const int result = store.Write("Master.Image.DataSize", dataSize);
+    return result < 0 ? result : status::kOk;
 }
 
 // When the host is going to work on the pixels of a JPEG side, decoding it ahead takes that off its thread.

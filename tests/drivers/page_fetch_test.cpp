@@ -247,6 +247,14 @@ TEST_F(PageFetch, FailingStorageCallFailsTheSideAndLeaksNothing) {
     rig::host::FailKey("Master.Image.Lenth", -78);
     EXPECT_EQ(Read(Numbered(3)), -78);
     EXPECT_THAT(PageData(), ElementsAre(3));
+
+    // Without its data size the side is not described at all: the store keeps the last side's words.
+    rig::host::ClearFailures();
+    ASSERT_EQ(Read({Noise(6), 3, 2}), 0);
+    rig::host::Fail({.status = -79, .function = "DSKF_GetProperty", .key = "133"});
+    EXPECT_EQ(Read({Noise(20), 4, 5}), -79);
+    EXPECT_EQ(m_host.front.Dword("Master.Image.Width"), 3u);
+    EXPECT_EQ(m_host.front.Dword("Master.Image.DataSize"), 6u);
 }
 
 }  // namespace
