@@ -39,7 +39,7 @@ int SourceREXQMD::AcquireNewPage() {
 
     host::AppendedBag page;
     if (const int result = HostBag(*m_lpQMDSpec).AppendPageBag(page)) return result;
-    if (const int result = HandOver(*page)) return result;
+    if (const int result = HandOver(*page, &page)) return result;
     AdvanceEndorserCounter();
     return status::kOk;
 }
@@ -109,8 +109,12 @@ int SourceREXQMD::ApplyRescanSettings() {
     OutputRequest output;
     std::uint32_t prefetchActive = 0;
     if (const host::Bag settings = UserSettings(record)) {
-        if (const int result = output.Read(settings)) return result;
-        if (const int result = ReadNumbers(settings, {{key::kPrefetchActive, prefetchActive}})) return result;
+        if (const int result =
+                ReadNumbers(settings, {{key::kOutputImageColorFormat, output.format},
+                                       {key::kMultibitImageRequired, output.multibit},
+                                       {key::kPrefetchActive, prefetchActive},
+                                       {key::kColorBitonalSwitching, output.bitonalSwitching}}))
+            return result;
     }
     SetMultibitFlags(output);
 
@@ -133,7 +137,7 @@ int SourceREXQMD::RescanSide(host::Bag& page) {
     return ErrorOf(HostBag(*m_lpQMDSpec).OpenCurrentBag(page));
 }
 
-int SourceREXQMD::HandOver(host::Bag page) {
+int SourceREXQMD::HandOver(host::Bag page, host::AppendedBag* appended) {
     QMDSpec& record = *m_lpQMDSpec;
     if (const int result = page.WriteImage(key::kImage, record.hID)) return result;
     // The bag owns the image now, but the driver still measures it for the results.
@@ -142,6 +146,8 @@ int SourceREXQMD::HandOver(host::Bag page) {
     bool front = true;
     if (const int result = HostBag(record).IsCurrentFront(front)) return result;
     PackedResults::OfSide(front).Clear();
+    // The results go to the host's current bag, which the host holds.
+    if (appended) appended->Reset();
     if (const int result = PublishPageResults()) return result;
     record.bPageDelivered = 1;
     return status::kOk;

@@ -45,8 +45,12 @@ int SourceREXQMD::OnPrepareAcquisition(const HostCall&) {
     std::uint32_t clarity = 0;
     OutputRequest output;
     if (const int result = ReadNumbers(bag, {{key::kPrefetchCapable, prefetchCapable}})) return result;
-    if (const int result = ReadNumbers(settings, {{key::kCBinarizeDoAdvClarityBool, clarity}})) return result;
-    if (const int result = output.Read(settings)) return result;
+    if (const int result = ReadNumbers(settings, {{key::kOutputImageColorFormat, output.format},
+                                                  {key::kCBinarizeDoAdvClarityBool, clarity},
+                                                  {key::kMultibitImageRequired, output.multibit},
+                                                  {key::kColorBitonalSwitching, output.bitonalSwitching}})) {
+        return result;
+    }
     SetMultibitFlags(output);
 
     // A page read ahead cannot be fetched again, so the host thresholds it from a neutral image.

@@ -108,7 +108,8 @@ private:
     [[nodiscard]] int AcquireRescan();
     [[nodiscard]] int ApplyRescanSettings();
     [[nodiscard]] int RescanSide(host::Bag& page);
-    [[nodiscard]] int HandOver(host::Bag page);
+    // Releases the bag that the page operation appended, once the image is in it.
+    [[nodiscard]] int HandOver(host::Bag page, host::AppendedBag* appended = nullptr);
 
     void RewindEndorserCounter();
     [[nodiscard]] int CheckEndorserText(const char* text) const;

@@ -1,4 +1,6 @@
 // A page's way from the driver into the host's bags, and what happens when it fails on the way.
+#include <functional>
+
 #include "framework/cleanup/cleanup_fixture.h"
 
 namespace zyv {
@@ -70,6 +72,32 @@ TEST_F(CleanupPage, LandsInANewBagWithItsResultsWhereTheirFlagsSay) {
     EXPECT_EQ(m_host.back.Dword("skew_angle_detected"), 13u);
     EXPECT_EQ(m_host.back.Text("EA.text"), "No.7");
     EXPECT_FALSE(m_host.back.Has("document_width_detected"));
+}
+
+// The store calls of an operation, from the first of `from` on, with their keys where they have one.
+std::vector<std::string> StoreCalls(const std::function<int()>& operation, const std::string& from,
+                                    std::size_t count) {
+    rig::host::StartCallLog(rig::host::Library::Store);
+    EXPECT_EQ(operation(), 0);
+    std::vector<std::string> calls;
+    for (const auto& call : rig::host::TakeCallLog()) {
+        const std::string name = call.key.empty() ? call.function : call.key;
+        if ((!calls.empty() || name == from) && calls.size() < count) calls.push_back(name);
+    }
+    return calls;
+}
+
+TEST_F(CleanupPage, TheHostIsAskedInTheOrderOfTheOperation) {
+    const char* const format = "output_image_color_format";
+    EXPECT_THAT(StoreCalls([&] { return Page(); }, "Image", 5),
+                ElementsAre("Image", "BGS_UtilIsCurrentFront", "BGS_Release", "BGS_UtilIsCurrentFront",
+                            "BGS_UtilGetPersistentBag"));
+    EXPECT_THAT(StoreCalls([&] { return Rescan(); }, format, 4),
+                ElementsAre(format, "ZyvScsi.Multibit.Image.Required", "Prefetch.Active",
+                            "ZyvScsi.Color.Bitonal.Switching"));
+    EXPECT_THAT(StoreCalls([&] { return Prepare(); }, "Prefetch.Capable", 5),
+                ElementsAre("Prefetch.Capable", format, "CBinarize.Do_Adv_Clarity.Bool",
+                            "ZyvScsi.Multibit.Image.Required", "ZyvScsi.Color.Bitonal.Switching"));
 }
 
 TEST_F(CleanupPage, PackedResultsAreReadOnceAndSurviveASmallBuffer) {
