@@ -73,7 +73,10 @@ int SourceREXQMD::PrepareScanSettings(std::uint32_t outputFormat, bool clarityPr
 
     const int result = alreadySent ? ApplyCleanupTableA() : ApplySettingTable();
     if (umbra) record.bUmbraPrepared = 1;
-    return result == status::kUnitAttention ? ResendSettings() : result;
+    if (result != status::kUnitAttention) return result;
+    // Settings that cannot be read again leave the unit attention as the answer.
+    if (LoadTableFromUiBag() != status::kOk) return result;
+    return ApplySettingTable();
 }
 
 // A scanner that reports a unit attention has been reset, and has forgotten what it was sent.

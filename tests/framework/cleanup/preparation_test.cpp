@@ -49,6 +49,11 @@ TEST_F(CleanupPreparation, UnitAttentionSendsTheUsersValuesOnceMore) {
     m_driver.settingAnswers["scan_zoom_percent"] = {-34, -34};
     EXPECT_EQ(Prepare(), -34);
     EXPECT_THAT(m_driver.Offered("rotate_angle"), ElementsAre(0, 90));
+
+    m_driver.settingAnswers["scan_zoom_percent"] = {-34};
+    rig::host::Fail({.status = -777, .key = "scan_zoom_percent", .nth = 2});
+    EXPECT_EQ(Prepare(), -34);
+    EXPECT_THAT(m_driver.Offered("scan_zoom_percent"), ElementsAre(100));
 }
 
 TEST_F(CleanupPreparation, CurvesFollowTheScanFormat) {
