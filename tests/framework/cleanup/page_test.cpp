@@ -263,6 +263,19 @@ TEST_F(CleanupPage, AFailedResultLeavesTheImageWithItsBag) {
     EXPECT_EQ(m_driver.counterSteps, 0);
 }
 
+TEST_F(CleanupPage, TerminateReleasesTheImageThatNoBagTook) {
+    m_record.dwSignature = 0x53543542;
+    rig::host::FailCall("BGS_SetSettingImage", -777);
+    EXPECT_EQ(Page(), -777);
+    ASSERT_NE(m_record.hID, 0u);
+    EXPECT_EQ(rig::host::LiveImageCount(), 1);
+
+    EXPECT_EQ(m_driver.OnTerminate({0x1003}), 0);
+    EXPECT_EQ(m_record.hID | m_record.hGlobalBag, 0u);
+    EXPECT_EQ(m_record.dwSignature, 0x53543542u);
+    EXPECT_EQ(rig::host::LiveImageCount(), 0);
+}
+
 TEST_F(CleanupPage, NoStoreFailureLeaksOrDoublesAnImage) {
     // Without these the page is still delivered, with defaults.
     std::set<std::string> optional = {"ui.bag", "ZyvScsi.Color.Bitonal.Switching.Capable",
