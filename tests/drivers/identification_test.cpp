@@ -1,6 +1,6 @@
 #include "drivers/bare_driver.h"
+#include "drivers/scripted_still_image.h"
 #include "drivers/still_image_handoff.h"
-#include "platform/os/still_image.h"
 
 namespace zyv {
 namespace {
@@ -92,42 +92,13 @@ TEST_F(IdentificationTest, TheGenericSourceSelectsByItsConfigurationString) {
     EXPECT_EQ(m_record.bDeviceOpened, 0u);
 }
 
-struct ScriptedStillImage : os::StillImageService {
-    ScriptedStillImage() { os::ReplaceStillImageService(this); }
-    ~ScriptedStillImage() override { os::ReplaceStillImageService(nullptr); }
-
-    struct Session : os::StillImageSession {
-        explicit Session(std::vector<std::wstring>& calls) : calls(calls) {}
-        ~Session() override { calls.push_back(L"end"); }
-
-        std::vector<os::StillImageDevice> ListDevices() override {
-            return {{L"camera", false, "FUJITSU", "fi-5650C"},
-                    {L"other make", true, "Canon", "fi-5650C"},
-                    {L"other model", true, "FUJITSU", "fi-5750C"},
-                    {L"into the revision", true, "FUJITSU", "fi-5650Cdj      0"},
-                    {L"ours", true, "Fujitsu", "FI-5650C"}};
-        }
-        void LockDevice(const std::wstring& name, os::Milliseconds limit) override {
-            calls.push_back(L"lock " + name + L" " + std::to_wstring(limit.count()));
-        }
-        bool EnableNotifications(const std::wstring& name, bool enable) override {
-            calls.push_back((enable ? L"enable " : L"disable ") + name);
-            return true;
-        }
-
-        std::vector<std::wstring>& calls;
-    };
-
-    std::unique_ptr<os::StillImageSession> Connect() override {
-        return available ? std::make_unique<Session>(calls) : nullptr;
-    }
-
-    bool available = true;
-    std::vector<std::wstring> calls;
-};
-
 TEST_F(IdentificationTest, TheScannerIsTakenFromTheStillImageServiceUntilClose) {
     ScriptedStillImage service;
+    service.devices = {{L"camera", false, "FUJITSU", "fi-5650C"},
+                       {L"other make", true, "Canon", "fi-5650C"},
+                       {L"other model", true, "FUJITSU", "fi-5750C"},
+                       {L"into the revision", true, "FUJITSU", "fi-5650Cdj      0"},
+                       {L"ours", true, "Fujitsu", "FI-5650C"}};
     const std::string_view text = "FUJITSU fi-5650Cdj      0100xxxxxxxxxx";
     const std::vector<std::uint8_t> unterminated(text.begin(), text.end());
     const auto find = [&] { return FindStiDevice(unterminated, ConstBytes(unterminated).subspan(8)); };

@@ -80,8 +80,9 @@ template <class T>
 struct Fujitsu<T>::FoundScanner {
     int host = kNoAddress;
     int target = kNoAddress;
-    InquiryData inquiry{};
+    InquiryData inquiry{};  // with the product field rewritten as it was matched
     std::string productId;  // as it was matched
+    std::string productAsRead;
 };
 
 template <class T>
@@ -97,7 +98,9 @@ bool Fujitsu<T>::FindScanner(bool force) {
 
     // Neither the hand-off nor a saved address nor the time-out is needed in order to scan.
     const ConstBytes inquiry = found.inquiry;
-    std::ignore = FindStiDevice(inquiry.subspan(kVendorAt), inquiry.subspan(kProductAt, kProductSize));
+    const ConstBytes productAsRead(reinterpret_cast<const std::uint8_t*>(found.productAsRead.data()),
+                                   found.productAsRead.size());
+    std::ignore = FindStiDevice(inquiry.subspan(kVendorAt), productAsRead);
     this->m_bDeviceFound = true;
     m_dwLastErrorIndex = error_index::kNone;
     this->m_strProductId = found.productId;
@@ -137,12 +140,16 @@ bool Fujitsu<T>::Probe(int host, int target, FoundScanner& found) {
     if (!Inquiry(inquiry)) return false;
 
     const bool extended = inquiry[kConfigurationAt] & kExtendedConfiguration;
-    std::string productId = FieldOf(inquiry, kProductAt, kProductSize);
-    if (extended) productId = ExtendedProductId(productId);
+    const std::string productAsRead = FieldOf(inquiry, kProductAt, kProductSize);
+    std::string productId = productAsRead;
+    if (extended) {
+        productId = ExtendedProductId(productId);
+        std::ranges::copy(productId, inquiry.begin() + kProductAt);
+    }
     if (!MatchVendor(FieldOf(inquiry, kVendorAt, kVendorSize)) || !MatchProduct(productId)) return false;
 
     if (extended) m_lpQMDSpec->bExtendedModel = 1;
-    found = {host, target, inquiry, productId};
+    found = {host, target, inquiry, productId, productAsRead};
     return true;
 }
 

@@ -1,4 +1,6 @@
 // Finding the scanner, and keeping other processes off it.
+#include "drivers/scripted_still_image.h"
+#include "drivers/still_image_handoff.h"
 #include "fujitsu_fixture.h"
 
 namespace zyv {
@@ -71,6 +73,21 @@ TEST_F(FujitsuSearch, FailedSearchIsRepeatedByTheNextCommand) {
     EXPECT_EQ(driver.GetLastErrorIndex(), 0U);
     EXPECT_EQ(driver.GetProductString(), "fi-5750C");
     EXPECT_EQ(m_record.bExtendedModel, 0U) << "the other device's configuration is not this scanner's";
+}
+
+// The service is asked with the inquiry as the model lists know the scanner, and the product as it came.
+TEST_F(FujitsuSearch, AnExtendedScannerIsTakenFromTheStillImageServiceByItsListedName) {
+    ScriptedStillImage service;
+    service.devices = {{L"as read", true, "FUJITSU fi-5750C", "fi-5750C"},
+                       {L"as listed", true, "FUJITSU E-fi-5750C", "fi-5750C"},
+                       {L"listed product", true, "FUJITSU", "E-fi-5750C"}};
+    Attach("FUJITSU E-fi-5750C", Transport::Aspi);
+    ASSERT_EQ(Initialize(), 0);
+    PlainFujitsu driver(&m_record);
+    ASSERT_TRUE(driver.FindScanner());
+    EXPECT_EQ(driver.GetProductString(), "E-fi-5750C");
+    EXPECT_THAT(service.calls, testing::ElementsAre(L"lock as listed 100", L"disable as listed"));
+    ReleaseSti();
 }
 
 TEST_F(FujitsuSearch, CatalogueCreatesThePlainDriver) {
