@@ -8,6 +8,19 @@
 
 namespace rig::host {
 
+// The properties that ImageProperty knows.
+namespace property {
+constexpr std::uint32_t kWidth = 10;
+constexpr std::uint32_t kLength = 11;
+constexpr std::uint32_t kPitch = 14;
+constexpr std::uint32_t kHorizontalDpi = 15;
+constexpr std::uint32_t kVerticalDpi = 16;
+constexpr std::uint32_t kSamplesPerPixel = 25;
+constexpr std::uint32_t kBitsPerSample = 26;
+constexpr std::uint32_t kDataSize = 133;
+constexpr std::uint32_t kCompression = 143;
+}  // namespace property
+
 struct Pixels {
     std::uint32_t width = 0;
     std::uint32_t height = 0;

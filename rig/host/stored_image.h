@@ -1,21 +1,10 @@
 // Inside the stand-in host: what the storage and the image library know about a stored image.
 #pragma once
 
+#include "host/images.h"
 #include "host/state.h"
 
 namespace rig::host {
-
-namespace property {
-constexpr std::uint32_t kWidth = 10;
-constexpr std::uint32_t kLength = 11;
-constexpr std::uint32_t kPitch = 14;
-constexpr std::uint32_t kHorizontalDpi = 15;
-constexpr std::uint32_t kVerticalDpi = 16;
-constexpr std::uint32_t kSamplesPerPixel = 25;
-constexpr std::uint32_t kBitsPerSample = 26;
-constexpr std::uint32_t kDataSize = 133;
-constexpr std::uint32_t kCompression = 143;
-}  // namespace property
 
 constexpr std::uint32_t kCompressionRaw = 0x10;
 constexpr std::uint32_t kCompressionJpeg = 0x2000;

@@ -10,9 +10,6 @@
 namespace rig::qmdscan {
 namespace {
 
-constexpr std::uint32_t kWidthProperty = 10;
-constexpr std::uint32_t kLengthProperty = 11;
-
 void Say(const std::string& line) {
     std::puts(line.c_str());
     std::fflush(stdout);
@@ -93,7 +90,7 @@ private:
         };
         const std::string name = m_folder.Add(side.side, EncodeImage(side.image));
         ++m_pages;
-        Say(name + ": " + size(kWidthProperty) + " x " + size(kLengthProperty) + " pixels");
+        Say(name + ": " + size(host::property::kWidth) + " x " + size(host::property::kLength) + " pixels");
 
         if (m_dump && side.page.handle) {
             const std::string page = name.substr(0, name.rfind('.'));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/record.h"
 #include "host/images.h"
 #include "platform/status.h"
 
@@ -10,7 +11,10 @@ namespace rig {
 namespace {
 
 namespace command = zyv::command;
+namespace dpi_flag = zyv::dpi_flag;
 namespace field = zyv::field;
+namespace format_flag = zyv::format_flag;
+namespace output_format = zyv::output_format;
 namespace status = zyv::status;
 
 struct ResolutionRow {
@@ -19,8 +23,9 @@ struct ResolutionRow {
 };
 
 constexpr ResolutionRow kResolutions[] = {
-    {75, 0x01},  {100, 0x02}, {150, 0x04},   {200, 0x08}, {240, 0x10},
-    {300, 0x20}, {400, 0x40}, {500, 0x2000}, {600, 0x80},
+    {75, dpi_flag::k75},   {100, dpi_flag::k100}, {150, dpi_flag::k150},
+    {200, dpi_flag::k200}, {240, dpi_flag::k240}, {300, dpi_flag::k300},
+    {400, dpi_flag::k400}, {500, dpi_flag::k500}, {600, dpi_flag::k600},
 };
 
 struct ModeRow {
@@ -31,9 +36,9 @@ struct ModeRow {
 };
 
 constexpr ModeRow kModes[] = {
-    {sim::ColorMode::Color, 1, 4, 2},
-    {sim::ColorMode::Gray, 2, 4, 1},
-    {sim::ColorMode::Bitonal, 3, 1, 1},
+    {sim::ColorMode::Color, output_format::kColor, format_flag::kEightBits, format_flag::kThreeSamples},
+    {sim::ColorMode::Gray, output_format::kGray, format_flag::kEightBits, format_flag::kOneSample},
+    {sim::ColorMode::Bitonal, output_format::kBitonal, format_flag::kOneBit, format_flag::kOneSample},
 };
 
 struct OwnedImage {

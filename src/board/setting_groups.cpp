@@ -10,8 +10,6 @@
 namespace zyv {
 namespace {
 
-constexpr std::uint32_t kNeutralLevel = 128;
-
 bool ValidateConDensGroup(const Board& board, GroupEntries& group) {
     if (board.Record().dwScanBitsPerSample == 1) {
         EntryOf(group, key::kGrayscaleLutBrightness).m_Value.SetDword(kNeutralLevel);

@@ -102,7 +102,7 @@ TEST_F(StandInImagesTest, AJpegPageIsKeptAsWrittenAndCopiedDecoded) {
     ASSERT_EQ(PXLStorageCreateDescrip(0, 14, &copy, 1), 0);
     ASSERT_EQ(PXLImageCopy(image, copy, settings), 0);
     EXPECT_FALSE(rig::host::IsJpeg(copy));
-    EXPECT_EQ(rig::host::ImageProperty(copy, 15), 300u);
+    EXPECT_EQ(rig::host::ImageProperty(copy, rig::host::property::kHorizontalDpi), 300u);
     EXPECT_EQ(rig::host::ImagePixels(copy), (Pixels{8, 8, 8, 1, std::vector<std::uint8_t>(64, 128)}));
 
     PXLSettingsClose(settings);

@@ -30,7 +30,7 @@ ScannedSide ReadSide(std::uint32_t image, rig::host::Bag page) {
     return {.picture = {static_cast<int>(pixels.width), static_cast<int>(pixels.height), mode,
                         pixels.LineBytes(), std::move(pixels.bytes)},
             .jpeg = rig::host::IsJpeg(image) ? rig::host::ImageData(image) : sim::Bytes{},
-            .dpi = rig::host::ImageProperty(image, 15).value_or(0),
+            .dpi = rig::host::ImageProperty(image, rig::host::property::kHorizontalDpi).value_or(0),
             .page = page};
 }
 

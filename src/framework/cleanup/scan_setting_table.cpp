@@ -3,6 +3,7 @@
 #include "framework/cleanup/table_definitions.h"
 #include "framework/cleanup/table_rows.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 namespace {
@@ -44,7 +45,7 @@ constexpr SettingRow kThresholdAndColor[] = {
 
 // The two custom defaults are the other way round than in kGeneral, on purpose.
 constexpr SettingRow kPageJpeg[] = {
-    {key::kJpegEnable, 128},
+    {key::kJpegEnable, kJpegOn},
     {key::kJpegQualityRank, 0},
     {key::kJpegQualityCustomValue, 64},
     {key::kJpegYuvCustomValue, 65},
@@ -68,7 +69,7 @@ constexpr SettingRow kGeneral[] = {
     {key::kAdvancedPropertiesTabActivePage, 0},
     {key::kScannerColorDropoutFrontBaseColor, 0},
     {key::kScannerColorDropoutBackBaseColor, 0},
-    {key::kJpegEnable, 128},
+    {key::kJpegEnable, kJpegOn},
     {key::kJpegQualityRank, 0},
     {key::kJpegYuvCustomValue, 64},
     {key::kJpegQualityCustomValue, 65},

@@ -1,6 +1,7 @@
 // SourceREXQMD: filling the setting tables, and offering them to the driver.
 #include "framework/cleanup/source_rex_qmd.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 
 namespace zyv {
 namespace {
@@ -9,9 +10,9 @@ constexpr FixedValue kDeskewAndCrop[] = {{key::kAutoDeskew, 1}, {key::kAutoCrop,
 constexpr FixedValue kNoDeskewOrCrop[] = {{key::kAutoDeskew, 0}, {key::kAutoCrop, 0}};
 constexpr FixedValue kNeutralTone[] = {
     {key::kIntelligentBrightnessEnabled, 0},
-    {key::kGrayscaleLutGamma, 128},
-    {key::kGrayscaleLutBrightness, 128},
-    {key::kGrayscaleLutContrast, 128},
+    {key::kGrayscaleLutGamma, kNeutralLevel},
+    {key::kGrayscaleLutBrightness, kNeutralLevel},
+    {key::kGrayscaleLutContrast, kNeutralLevel},
 };
 constexpr FixedValue kNoEnhancement[] = {
     {key::kIntelligentContrastEnabled, 0}, {key::kColorSaturation, 0}, {key::kColorBitonalSwitching, 0},

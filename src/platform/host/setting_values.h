@@ -9,6 +9,9 @@ namespace zyv {
 constexpr std::uint32_t kJpegOff = 0;
 constexpr std::uint32_t kJpegOn = 0x80;
 
+// The middle of a grey look-up table's brightness, contrast and gamma, which changes nothing.
+constexpr std::uint32_t kNeutralLevel = 128;
+
 // The JPEG samplings. Each value is also its capability bit.
 namespace yuv_sampling {
 constexpr std::uint32_t k444 = 0x80;

@@ -1,6 +1,7 @@
 #include "ui/models/color_properties.h"
 
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 #include "ui/models/setting_rows.h"
 
 namespace zyv {
@@ -14,7 +15,7 @@ int ColorProperties::Load(host::Bag bag, bool fujitsuMake) {
         {key::kScannerColorDropoutBackBaseColor, &m_nBackDropoutColor},
         {key::kJpegCapable, &m_nJpegCapable},
         {key::kJpegYuvCapable, &m_nJpegYuvCapable},
-        {key::kJpegEnable, &m_nJpegEnable, 128},
+        {key::kJpegEnable, &m_nJpegEnable, kJpegOn},
         {key::kJpegQualityRank, &m_nJpegQualityRank},
         {key::kJpegYuvCustomValue, &m_nJpegYuvValue, 64},
         {key::kJpegQualityCustomValue, &m_nJpegQualityValue, fujitsuMake ? 60 : 65},

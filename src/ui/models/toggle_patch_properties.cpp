@@ -4,6 +4,7 @@
 
 #include "platform/host/config.h"
 #include "platform/host/setting_keys.h"
+#include "platform/host/setting_values.h"
 #include "ui/models/setting_rows.h"
 
 namespace zyv {
@@ -55,15 +56,14 @@ int TogglePatchProperties::Load(host::Bag bag) {
 
 // While the output is bitonal, the host's own settings are those of the bitonal pages.
 void TogglePatchProperties::LoadBitonalSettings(SettingReader& reader) {
-    constexpr int kNeutralGamma = 128;
     if (m_nOutputColorFormat == output_color_format::kBitonal) {
         reader.Read({
-            {key::kGrayscaleLutGamma, &m_nBitonalGamma, kNeutralGamma},
+            {key::kGrayscaleLutGamma, &m_nBitonalGamma, kNeutralLevel},
             {kAutoBrightnessKey, &m_bBitonalAutoBrightness},
         });
     } else {
         reader.Read({
-            {key::kTogglePatchBitonalGamma, &m_nBitonalGamma, kNeutralGamma},
+            {key::kTogglePatchBitonalGamma, &m_nBitonalGamma, kNeutralLevel},
             {kAutoBrightnessKey, &m_bAutoBrightness},
         });
         reader.Read({{key::kTogglePatchBitonalAutoBrightness, &m_bBitonalAutoBrightness, m_bAutoBrightness}});
