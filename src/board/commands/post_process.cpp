@@ -64,15 +64,19 @@ bool ZyvVybQZAPostProcess::ApplyPolarRotation(host::ImageHandle image) {
     return Rotate(image, m_dwPolarAngle / kHundredths);
 }
 
+// A side that is neither front nor back has no settings of its own: it is clipped to an empty box.
 bool ZyvVybQZAPostProcess::ApplySideClip(Side side, const ClipBox* box, host::ImageHandle image) {
-    const SideSettings& settings = SettingsOf(side);
-    if (Has(Capability::Clip) || settings.clipEnable == 0) return false;
-    return Clip(image, box ? *box : settings.clip);
+    const SideSettings* const settings = SettingsOf(side);
+    if (Has(Capability::Clip) || (settings && settings->clipEnable == 0)) return false;
+    return Clip(image, box ? *box : settings ? settings->clip : ClipBox{});
 }
 
+// Any side but the front turns by the back's code.
 bool ZyvVybQZAPostProcess::ApplySideRotation(Side side, host::ImageHandle image) {
-    const std::uint32_t code = SettingsOf(side).rotationCode;
-    if (Has(Capability::PolarRotation) || code == 0 || image == 0) return false;
+    const SideSettings* const settings = SettingsOf(side);
+    if (Has(Capability::PolarRotation) || (settings && settings->rotationCode == 0) || image == 0)
+        return false;
+    const std::uint32_t code = (side == Side::Front ? m_front : m_back).rotationCode;
     for (const SideRotation& rotation : kSideRotations) {
         if (rotation.code == code) return Rotate(image, rotation.degrees);
     }

@@ -30,7 +30,10 @@ private:
     };
 
     std::uint32_t* StoredValueOf(std::string_view key);
-    const SideSettings& SettingsOf(Side side) const { return side == Side::Front ? m_front : m_back; }
+    // Null for a side that is neither.
+    const SideSettings* SettingsOf(Side side) const {
+        return side == Side::Front ? &m_front : side == Side::Back ? &m_back : nullptr;
+    }
     bool ScannerCrops(bool colour) const;
     bool Clip(host::ImageHandle image, const ClipBox& box);
     bool Rotate(host::ImageHandle image, std::uint32_t degrees);

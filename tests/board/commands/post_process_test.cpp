@@ -121,6 +121,18 @@ TEST_F(PostProcess, EachSideHasItsOwnRotation) {
     }
 }
 
+TEST_F(PostProcess, ASideThatIsNeitherHasNoClipBoxAndTurnsByTheBacksCode) {
+    m_post.RegisterKeys();
+    const auto other = static_cast<Side>(3);
+    EXPECT_TRUE(m_post.ApplySideClip(other, nullptr, NewPage()));
+    EXPECT_TRUE(m_post.ApplySideRotation(other, m_record.hID));
+    EXPECT_EQ(Page(), m_original);
+
+    ASSERT_EQ(Set("DriverLevelRotate.Back.AngleAttribute.Value", 2), 0);
+    EXPECT_TRUE(m_post.ApplySideRotation(other, m_record.hID));
+    EXPECT_EQ(Page(), m_by180);
+}
+
 TEST_F(PostProcess, WithoutAnImageTheEarlierPageIsLeftAlone) {
     m_post.RegisterKeys();
     ASSERT_EQ(Set("polar_rotate_angleAttribute.Value", 18000), 0);
