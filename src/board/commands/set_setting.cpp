@@ -7,7 +7,6 @@ namespace zyv {
 namespace {
 
 constexpr std::uint32_t kDefaultThreshold = 127;
-constexpr std::uint32_t kOrientationModeOn = 0x80;
 
 }  // namespace
 
@@ -82,10 +81,6 @@ bool CMD_SetSettngX::SetRecord13(std::uint16_t ejectValue, bool commit) {
     m_records.eject.value = ejectValue;
     m_bPending = true;
     return PutAndCommit(m_records.eject, commit);
-}
-
-void CMD_SetSettngX::EnableOrientationMode() {
-    if (Has(Capability::OrientationDetection)) Mirror(vendor_block::kOrientationMode, kOrientationModeOn);
 }
 
 bool CMD_SetSettngX::Store(SettingRecord& record, BitField field, Value value) {

@@ -35,9 +35,6 @@ public:
     bool SetImageId(std::uint16_t id, bool commit);
     bool SetRecord13(std::uint16_t ejectValue, bool commit);
 
-    bool IsAutoDeskewOn() const { return board_option::kAutoDeskew.Extract(m_records.options.value); }
-    void EnableOrientationMode();
-
 private:
     using Value = std::uint32_t;
 

@@ -21,7 +21,6 @@ TEST_F(Settings, ANewCommandSendsItsDefaults) {
     EXPECT_EQ(TakePackets(), Packets({"06A00B 017F00", "06A00B 027F00", "06A00B 037F00", "06A00B 047F00",
                                       "06A00B 080080", "06A00B 090200"}));
     EXPECT_THAT(owner.GetBrightnessContrast(), ElementsAre(127, 127));
-    EXPECT_TRUE(command.IsAutoDeskewOn());
 
     m_host.ui.Set("auto_deskew_content", 1);
     command.InitPacket();
@@ -288,9 +287,6 @@ TEST_F(Settings, OrientationIsDecidedOnlyBetweenBatches) {
     EXPECT_EQ(blockAfter(1), 0x00) << "not at this resolution";
     EXPECT_EQ(m_record.bHwOrientationOn, 0U);
     EXPECT_THAT(TakeCommands(), IsEmpty());
-
-    command.EnableOrientationMode();
-    EXPECT_EQ(owner.m_vendorBlock.bytes[14], 0x80);
 }
 
 TEST_F(Settings, ARescanSelectsTheImageThatTheHostNeeds) {
