@@ -106,6 +106,17 @@ TEST_F(NativeOnFujitsu, CounterSwitchedOffLastHoldsThePacketUntilTheNextKey) {
     EXPECT_EQ(SetAll({Number("EA.text.offset.top", 0)}).size(), 1u);
 }
 
+TEST_F(NativeOnFujitsu, TextTypeChangeSendsTheSamePacketWithTheNextFullSet) {
+    Build(Model());
+    const Lines sent = SetAll(Print({}));
+    ASSERT_EQ(sent.size(), 1u);
+    const std::pair<std::uint32_t, bool> cases[] = {{0, true}, {0, false}, {7, true}, {1, false}};
+    for (const auto& c : cases) {
+        EXPECT_THAT(SetAll({Number("EA.format.string.type", c.first)}), IsEmpty());
+        EXPECT_EQ(SetAll(Print({})), c.second ? sent : Lines{}) << "case " << &c - cases;
+    }
+}
+
 TEST_F(NativeOnFujitsu, FlagsAndStepFollowTheSettings) {
     Build(Model());
     std::uint32_t flags = 0;
