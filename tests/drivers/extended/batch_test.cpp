@@ -244,6 +244,22 @@ TEST_F(ExtendedStart, AHostThatPacesTheReleasesGetsEverySheet) {
     EXPECT_EQ(TheScanner().BufferReleases(), 12);
 }
 
+// Before any side has been read the ring holds four sides: two duplex sheets.
+TEST_F(ExtendedStart, TheHostsReleasesAreCountedInSheetsTheRingCanHold) {
+    OpenScanner(Kodak());
+    m_record.bScanDuplex = 1;
+    EXPECT_EQ(SetField(88, 1), 0);
+    EXPECT_EQ(SetField(88, 2), 0);
+    EXPECT_EQ(Field(88), 2U);
+    m_record.bScanDuplex = 0;
+    EXPECT_EQ(SetField(88, 0xFFFFFFFF), 0);
+    EXPECT_EQ(Field(88), 4U);
+
+    EXPECT_EQ(SetField(0x800A, 4), -33);
+    EXPECT_EQ(Field(0x800A), 4U);
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+}
+
 TEST_F(ExtendedStart, PagesOverlapTheReadAheadButNoCommandDoes) {
     OpenScanner(Bbh().WithBuffers(4), 6);
     TheScanner().Hold(sim::FromNth(3, sim::ImageRead()));
