@@ -43,9 +43,9 @@ int ZYV_STDCALL QMD_CallProcessProc(void* record, std::uint32_t message, std::ui
     });
 }
 
-void ZYV_STDCALL ASR_Report(const char* file, const char* condition, std::uint32_t) {
+void ZYV_STDCALL ASR_Report(const char* file, const char* condition, std::uint32_t line) {
     Guarded([&] {
-        LockedState()->assertions.push_back({file ? file : "", condition ? condition : ""});
+        LockedState()->assertions.push_back({file ? file : "", condition ? condition : "", line});
         return status::kOk;
     });
 }

@@ -35,6 +35,7 @@ std::vector<std::string> TakeBadReleases();
 struct Assertion {
     std::string unit;
     std::string condition;
+    std::uint32_t line = 0;
 
     bool operator==(const Assertion&) const = default;
 };

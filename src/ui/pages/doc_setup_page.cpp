@@ -18,6 +18,14 @@ using window::Event;
 
 constexpr char kUnit[] = "BbhDocSetup";
 
+// What the host's assertion log reads when the size has a unit of neither inches nor millimetres, and the
+// lines under which it lists each report.
+constexpr char kUnknownUnitAtStart[] = "!\"DPI Not supported\"";
+constexpr char kUnknownUnit[] = "!\"DPI not supported\"";
+constexpr std::uint32_t kStartLine = 363;
+constexpr std::uint32_t kFormatLine = 522;
+constexpr std::uint32_t kParseLine = 567;
+
 constexpr ComboEntry kDocumentTypes[] = {
     {IDS_DOCUMENT_NORMAL, document_type::kNormal},
     {IDS_DOCUMENT_FRAGILE, document_type::kFragile},
@@ -78,9 +86,13 @@ private:
         FillComboFromTable(m_cbTypes, kDocumentTypes, m_pModel->SpeedSelection());
         m_cbTypes.SetItemHeight(kDocumentListItemHeight);
 
-        if (host::Verify(HasKnownUnit(), kUnit, "!\"DPI Not supported\"")) {
+        if (HasKnownUnit()) {
             SetCheck(m_nUnits == length_unit::kInches ? IDC_DOC_INCHES : IDC_DOC_MM);
             ShowSizeIn(m_nUnits);
+        } else {
+            // The size cannot be shown, nor a unit button checked.
+            ReportUnknownUnit(kUnknownUnit, kFormatLine);
+            ReportUnknownUnit(kUnknownUnitAtStart, kStartLine);
         }
         InitDarkCrop();
     }
@@ -92,6 +104,10 @@ private:
 
     bool HasKnownUnit() const {
         return m_nUnits == length_unit::kInches || m_nUnits == length_unit::kMillimetres;
+    }
+
+    static void ReportUnknownUnit(const char* condition, std::uint32_t line) {
+        host::Verify(false, kUnit, condition, line);
     }
 
     void EnableSizeControls() const {
@@ -106,7 +122,10 @@ private:
     }
 
     void OnKillFocusSize() {
-        if (!host::Verify(HasKnownUnit(), kUnit, "!\"DPI not supported\"")) {
+        if (!HasKnownUnit()) {
+            // The text can be read in no unit, nor the size shown in one: the size stays as it was.
+            ReportUnknownUnit(kUnknownUnit, kParseLine);
+            ReportUnknownUnit(kUnknownUnit, kFormatLine);
             m_edSize.SetText("");
             return;
         }

@@ -105,7 +105,15 @@ TEST_F(DocumentSetupPage, AnUnknownUnitIsReportedAndKeepsTheSize) {
     EXPECT_EQ(m_user.Text(51126), "");
     EXPECT_EQ(Enter(51126, "3"), "");
     ExpectOkStores({{kRagged + "Size", 7}});
-    EXPECT_EQ(TakeAssertions(), (Texts{"!\"DPI Not supported\"", "!\"DPI not supported\""}));
+    const char kUnknown[] = "!\"DPI not supported\"";
+    // Opening: the size cannot be shown, then the unit is refused. Leaving the edit: the text cannot be
+    // read, nor the size shown.
+    EXPECT_EQ(rig::host::TakeAssertions(), (std::vector<rig::host::Assertion>{
+                                               {"BbhDocSetup", kUnknown, 522},
+                                               {"BbhDocSetup", "!\"DPI Not supported\"", 363},
+                                               {"BbhDocSetup", kUnknown, 567},
+                                               {"BbhDocSetup", kUnknown, 522},
+                                           }));
 }
 
 TEST_F(DocumentSetupPage, AVeryLongDocumentIsQuestionedOnce) {
