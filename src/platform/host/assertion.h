@@ -8,17 +8,11 @@
 
 namespace zyv::host {
 
-// Answers `holds`, after reporting `condition` under the name of the source unit and the line when it is
-// false.
-inline bool Verify(bool holds, const char* unit, CText condition, std::uint32_t line) {
-    if (!holds) ASR_Report(unit, condition.c_str(), line);
-    return holds;
-}
-
-// The same, under the caller's line.
+// Answers `holds`, after reporting `condition` under the name of the source unit when it is false.
 inline bool Verify(bool holds, const char* unit, CText condition,
                    std::source_location where = std::source_location::current()) {
-    return Verify(holds, unit, condition, static_cast<std::uint32_t>(where.line()));
+    if (!holds) ASR_Report(unit, condition.c_str(), where.line());
+    return holds;
 }
 
 }  // namespace zyv::host

@@ -1,5 +1,6 @@
 // The "Document Setup" page: the kind of paper, and what the scanner makes of its edges and background.
 #include <algorithm>
+#include <source_location>
 #include <utility>
 
 #include "platform/host/assertion.h"
@@ -18,13 +19,10 @@ using window::Event;
 
 constexpr char kUnit[] = "BbhDocSetup";
 
-// What the host's assertion log reads when the size has a unit of neither inches nor millimetres, and the
-// lines under which it lists each report.
+// What the host's assertion log reads when the size has a unit of neither inches nor millimetres: the
+// opening's own refusal, and that of showing or reading the size.
 constexpr char kUnknownUnitAtStart[] = "!\"DPI Not supported\"";
 constexpr char kUnknownUnit[] = "!\"DPI not supported\"";
-constexpr std::uint32_t kStartLine = 363;
-constexpr std::uint32_t kFormatLine = 522;
-constexpr std::uint32_t kParseLine = 567;
 
 constexpr ComboEntry kDocumentTypes[] = {
     {IDS_DOCUMENT_NORMAL, document_type::kNormal},
@@ -91,8 +89,8 @@ private:
             ShowSizeIn(m_nUnits);
         } else {
             // The size cannot be shown, nor a unit button checked.
-            ReportUnknownUnit(kUnknownUnit, kFormatLine);
-            ReportUnknownUnit(kUnknownUnitAtStart, kStartLine);
+            ReportUnknownUnit(kUnknownUnit);
+            ReportUnknownUnit(kUnknownUnitAtStart);
         }
         InitDarkCrop();
     }
@@ -106,8 +104,9 @@ private:
         return m_nUnits == length_unit::kInches || m_nUnits == length_unit::kMillimetres;
     }
 
-    static void ReportUnknownUnit(const char* condition, std::uint32_t line) {
-        host::Verify(false, kUnit, condition, line);
+    static void ReportUnknownUnit(const char* condition,
+                                  std::source_location where = std::source_location::current()) {
+        host::Verify(false, kUnit, condition, where);
     }
 
     void EnableSizeControls() const {
@@ -124,8 +123,8 @@ private:
     void OnKillFocusSize() {
         if (!HasKnownUnit()) {
             // The text can be read in no unit, nor the size shown in one: the size stays as it was.
-            ReportUnknownUnit(kUnknownUnit, kParseLine);
-            ReportUnknownUnit(kUnknownUnit, kFormatLine);
+            ReportUnknownUnit(kUnknownUnit);
+            ReportUnknownUnit(kUnknownUnit);
             m_edSize.SetText("");
             return;
         }

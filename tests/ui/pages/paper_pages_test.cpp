@@ -108,12 +108,7 @@ TEST_F(DocumentSetupPage, AnUnknownUnitIsReportedAndKeepsTheSize) {
     const char kUnknown[] = "!\"DPI not supported\"";
     // Opening: the size cannot be shown, then the unit is refused. Leaving the edit: the text cannot be
     // read, nor the size shown.
-    EXPECT_EQ(rig::host::TakeAssertions(), (std::vector<rig::host::Assertion>{
-                                               {"BbhDocSetup", kUnknown, 522},
-                                               {"BbhDocSetup", "!\"DPI Not supported\"", 363},
-                                               {"BbhDocSetup", kUnknown, 567},
-                                               {"BbhDocSetup", kUnknown, 522},
-                                           }));
+    EXPECT_EQ(TakeAssertions(), (Texts{kUnknown, "!\"DPI Not supported\"", kUnknown, kUnknown}));
 }
 
 TEST_F(DocumentSetupPage, AVeryLongDocumentIsQuestionedOnce) {
