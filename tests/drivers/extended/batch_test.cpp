@@ -138,6 +138,57 @@ TEST_F(ExtendedStart, TheCommandsOfABufferedStart) {
     EXPECT_THAT(TakePauses(), IsEmpty());
 }
 
+// Each make's start, up to the first page: only a buffering scanner loads paper at the start, only a
+// Fujitsu unloads first, and only a Kodak or Canon make gets the command word after SCAN.
+struct MakeStart {
+    const char* model;
+    int buffers;
+    std::vector<std::string> between;  // the SET WINDOW and the SCAN
+    std::vector<std::string> after;    // the SCAN
+};
+void PrintTo(const MakeStart& start, std::ostream* out) { *out << start.model << " " << start.buffers; }
+
+class ExtendedMakeStart : public ExtendedDriverFixture, public testing::WithParamInterface<MakeStart> {};
+
+const std::string kWordAfterScan = Wire("2A00AE00 0006 000002 00", "0001");
+const std::vector<std::string> kBufferCount = {Wire("2A00AE00 0004 000004 00", "01010000"),
+                                               "2800AE00000400000400"};
+
+INSTANTIATE_TEST_SUITE_P(Makes, ExtendedMakeStart,
+                         testing::Values(MakeStart{"BBH 9", 0, {}, {}}, MakeStart{"B+H 8", 0, {}, {}},
+                                         MakeStart{"Kodak 9", 0, {}, {kWordAfterScan}},
+                                         MakeStart{"Canon DR-X10C ZEF", 0, {}, {kWordAfterScan}},
+                                         MakeStart{"FUJITSU E-Fi-5950", 0, {}, {}},
+                                         MakeStart{"BBH 9", 4, {"31010000000000000000"}, kBufferCount},
+                                         MakeStart{"FUJITSU E-Fi-5950",
+                                                   4,
+                                                   {"31000000000000000000", "31010000000000000000"},
+                                                   kBufferCount}));
+
+TEST_P(ExtendedMakeStart, SendsTheCommandsOfItsMake) {
+    const MakeStart& make = GetParam();
+    OpenScanner(sim::ModelNamed(make.model).WithBuffers(make.buffers));
+    ASSERT_EQ(StartBatch({.duplex = true}), 0);
+
+    std::vector<std::string> commands = TakeCommands();
+    for (std::string& command : commands) {
+        if (command.starts_with("24")) command.resize(command.find(' '));
+    }
+    std::vector<std::string> expected = {Wire("151000000900", "00000000 2703 00C000"),
+                                         Wire("151000000900", "00000000 2703 004000"),
+                                         "24000000000000011800"};
+    expected.insert(expected.end(), make.between.begin(), make.between.end());
+    expected.push_back(Wire("1B0000000200", "0080"));
+    expected.insert(expected.end(), make.after.begin(), make.after.end());
+    EXPECT_THAT(commands, ElementsAreArray(expected));
+    // Only a scanner without buffers needs time after a feeder reset.
+    EXPECT_EQ(TakePauses(), make.buffers ? std::vector<int>{} : std::vector<int>{2000});
+
+    ASSERT_EQ(NextSide(), 0);
+    EXPECT_EQ(ScanRemainingSides(), -37);
+    ExpectSheets(EndBatch(), 1, 3);
+}
+
 TEST_F(ExtendedStart, OutsideABatchEverySheetIsStartedByItself) {
     OpenScanner(ExtendedFujitsu(), 2);
     Configure({.duplex = true});
