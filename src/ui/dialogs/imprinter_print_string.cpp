@@ -195,16 +195,18 @@ void ImprinterTextDialog::OnCounterEnable() {
 
 CounterCodes ImprinterTextDialog::FindCounterCodes() {
     CounterCodes codes = m_notation.findCounterCodes(m_edDefinition.Text());
-    if (codes.count > 0) m_nInsertPos = codes.firstPosition;
+    if (codes.count > 0) {
+        m_nInsertPos = codes.firstPosition;
+        m_strCounterCode = codes.first;
+    }
     return codes;
 }
 
-CounterCodes ImprinterTextDialog::RemoveCounterCodes() {
-    CounterCodes codes = FindCounterCodes();
+void ImprinterTextDialog::RemoveCounterCodes() {
+    const CounterCodes codes = FindCounterCodes();
     const std::size_t place = m_nInsertPos;
     SetDefinition(codes.textWithout);
     m_nInsertPos = place;
-    return codes;
 }
 
 void ImprinterTextDialog::InsertCounterCode() {
@@ -213,13 +215,14 @@ void ImprinterTextDialog::InsertCounterCode() {
 
 void ImprinterTextDialog::InsertDefaultCounterCode() {
     m_cbPrintWith.Select(m_notation.defaultLayout);
-    InsertCounterCode();
+    m_strCounterCode = m_notation.counterCodes[m_notation.defaultLayout];
+    InsertAtCaret(m_strCounterCode);
 }
 
-// Puts a code for the present layout and digit count where the old one stood, or else the old one back.
+// Puts a code for the present layout and digit count where the old one stood, or else the last code known.
 bool ImprinterTextDialog::ReplaceCounterCode() {
     if (!m_bCounter) return false;
-    const CounterCodes removed = RemoveCounterCodes();
+    RemoveCounterCodes();
     if (CheckRoom(CounterCodeLength(), Line::Definition)) {
         if (CheckRoom(Digits(), Line::Printed)) {
             m_nLastDigits = m_cbDigits.Selection();
@@ -228,7 +231,8 @@ bool ImprinterTextDialog::ReplaceCounterCode() {
         }
         m_cbDigits.Select(m_nLastDigits);
     }
-    InsertAtCaret(removed.first);
+    // The counter is on, so the definition gets its code back, even one that the user had deleted.
+    InsertAtCaret(m_strCounterCode);
     return false;
 }
 

@@ -135,7 +135,7 @@ private:
     int CounterCodeLength() const { return static_cast<int>(m_notation.counterCodes.front().size()); }
     void InsertCounterCode();
     void InsertDefaultCounterCode();
-    CounterCodes RemoveCounterCodes();
+    void RemoveCounterCodes();
     bool ReplaceCounterCode();
 
     const ImprinterNotation& m_notation;
@@ -150,7 +150,8 @@ private:
     OffsetField m_left{{*this, m_ids.left, filter::kDigits}, IDS_LEFT_BELOW_MINIMUM, IDS_LEFT_ABOVE_MAXIMUM};
 
     Limits m_limits;
-    std::string m_strAccepted;  // comes back when an edit of the definition breaks a limit
+    std::string m_strAccepted;     // comes back when an edit of the definition breaks a limit
+    std::string m_strCounterCode;  // the first one found, or the one inserted by default
     std::size_t m_nInsertPos = 0;
     int m_nUnits = length_unit::kInches;
     int m_nLastDigits = 0;  // the last index of the digits list for which there was room

@@ -275,6 +275,17 @@ TEST_F(KodakTextControls, TheCounterCodeFollowsTheListsAndTheListFollowsTheCode)
                   {"EA.char.rotation", 8}});
 }
 
+TEST_F(KodakTextControls, ACounterCodeThatTheUserDeletedComesBackWhenMoreDigitsFindNoRoom) {
+    StoreText("Lot ");
+    OpenDialog();
+    const std::string digits = m_user.Text(kDigits);
+    m_user.Type(kDefinition, std::string(35, 'a'));
+    m_user.Choose(kDigits, "9 digits");
+    EXPECT_EQ(m_user.Text(kStatus), kNoRoom);
+    EXPECT_EQ(m_user.Text(kDigits), digits);
+    EXPECT_EQ(m_user.Text(kDefinition), std::string(35, 'a') + "%C2");
+}
+
 TEST_F(KodakTextControls, ASecondCounterOrDateCodeIsRefused) {
     OpenDialog();
     for (const char* definition : {"%C1\\%C2", "%C1%D1%D4"}) {
