@@ -86,6 +86,11 @@ private:
         Item(IDC_COLOR_VALUE).SetText(std::to_string(corrected));
     }
 
+    // The edit is checked as it loses the focus, which Enter would only do once the sheet has gone.
+    void OnEnterKey() override {
+        if (Item(IDC_COLOR_VALUE).HasFocus()) ValidateCustomQuality();
+    }
+
     void SaveToProperties() override {
         if (m_pModel->DropoutCapable() != 0) {
             m_frontDropout.Read(m_pModel->FrontDropoutColor());

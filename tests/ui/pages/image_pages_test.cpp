@@ -53,6 +53,15 @@ TEST_F(ImagePages, AQualityOutOfRangeIsReportedAndReplaced) {
         EXPECT_EQ(m_user.Text(51005), replacement);
     }
     ExpectOkStores({{"JPEG.Quality.Custom.Value", 100}});
+
+    // Enter presses OK while the focus is still in the edit.
+    Store({{"JPEG.Quality.Custom.Value", 65}});
+    OpenSheet("Color");
+    m_user.Type(51005, "250");
+    m_user.Press(Key::Enter);
+    EXPECT_EQ(m_user.Answer(), "JPEG custom quality value out of range.  Valid range is: 1 to 100.");
+    EXPECT_EQ(m_user.Result(), 0);
+    ExpectStored({{"JPEG.Quality.Custom.Value", 100}});
 }
 
 TEST_F(ImagePages, ValuesWithoutAButtonAreSavedUnchanged) {
