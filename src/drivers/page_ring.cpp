@@ -243,6 +243,8 @@ void PageRing::Publish(ReadOutcome outcome) {
         m_nRingLimit = outcome.limit.value_or(m_nRingLimit);
         ++m_nScannerSides;
         if (EndsMultifeedSheet(outcome)) error = status::kMultifeed;
+    } else if (!outcome.backSide) {
+        m_bFrontMultifeed = false;  // a back that follows belongs to this front, not to the one before
     }
     if (error != status::kOk) m_nPrefetchError = error;
 

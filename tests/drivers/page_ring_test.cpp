@@ -176,6 +176,24 @@ TEST_F(Prefetch, MultifeedOnAFrontStopsAfterItsBackEvenBehindAFailedRead) {
     EXPECT_THAT(Next(3), ElementsAre(5, 6, -37));
 }
 
+TEST_F(Prefetch, AFrontThatFailsEndsTheMultifeedOfTheSheetBefore) {
+    m_record.bScanDuplex = 1;
+    // Each failure comes after some data, so that the feeder moves on to the other side.
+    const auto failingAfterData = [](std::uint8_t number) {
+        return ScriptedSide{{number}, 1, 1, ends::kTransferError};
+    };
+    m_driver.Feed({Numbered(1, ends::kMultifeed), failingAfterData(2), failingAfterData(3), Numbered(4),
+                   Numbered(5), Numbered(6)});
+    EXPECT_THAT(Next(7), ElementsAre(1, -50, -50, 4, 5, 6, -37));
+
+    // A back that fails without data is read again, and is still that front's.
+    ASSERT_EQ(NewBatch(), 0);
+    m_front = true;
+    m_host.SetCurrentSide(rig::host::Side::Front);
+    m_driver.Feed({Numbered(1, ends::kMultifeed), Failing(ends::kTransferError), Numbered(2), Numbered(3)});
+    EXPECT_THAT(Next(4), ElementsAre(1, -50, 2, -155));
+}
+
 TEST_F(Prefetch, WaitingHostGetsTheLastSideOfAThreadThatThenParks) {
     m_driver.Feed({Numbered(1), Held(Numbered(2, ends::kMultifeed))});
     ASSERT_EQ(Next(), 1);
