@@ -198,6 +198,21 @@ TEST_F(PropertyModels, AfterAFailedLoadTheModelsBeforeItAreStillSaved) {
     EXPECT_EQ(m_ui.Dword("Zyvscsi.Camera.Gamma.Value"), 13);
 }
 
+TEST_F(PropertyModels, AModelThatWasNotLoadedShowsItsOwnValuesNotThoseOfAnEmptyStore) {
+    const auto values = [](ZyvScsiAdvProperties& all) {
+        return std::vector<int>{all.GetADF()->Timeout(), all.GetMultifeed()->Action(),
+                                all.GetAdvancedColor()->GammaEnable()};
+    };
+    SetScanner("Kodak", "i5200V");
+    bh8000AdvProperties loaded, failed;
+    ASSERT_EQ(loaded.LoadAll(m_bag, false), 0);
+    EXPECT_EQ(values(loaded), std::vector({1, 2, 1}));
+
+    rig::host::FailKey("EA.Endorse.capable", -77);
+    EXPECT_EQ(failed.LoadAll(m_bag, false), -77);
+    EXPECT_EQ(values(failed), std::vector({120, 0, 0}));
+}
+
 TEST_F(PropertyModels, BuildingThemCostsNoCallToTheHost) {
     rig::host::StartCallLog();
     const fj4990AdvProperties all;
