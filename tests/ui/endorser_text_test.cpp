@@ -94,6 +94,26 @@ TEST_F(EndorserText, AFailedReadLeavesThePositionAfterItAsItWas) {
     }
 }
 
+TEST_F(EndorserText, AFailedReloadTurnsTheCounterOffFromWhereItStopped) {
+    Store({{"EA.page.index.capable", 0x83}, {"EA.page.index.enable", 0x82}});
+    auto text = Text();
+    ASSERT_TRUE(text.CounterEnabled() && text.DecrementAllowed());
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"Destination.Vertical_DPI", true, true},
+        {"EA.page.index.start.value", true, true},
+        {"EA.page.index.inc.value", true, false},
+        {"EA.page.index.capable", false, false},
+    };
+    for (const auto& [key, decrement, enabled] : cases) {
+        SCOPED_TRACE(key);
+        rig::host::FailKey(key, -77);
+        EXPECT_EQ(text.Load(m_bag), -77);
+        rig::host::ClearFailures();
+        EXPECT_EQ(text.DecrementAllowed(), decrement);
+        EXPECT_EQ(text.CounterEnabled(), enabled);
+    }
+}
+
 TEST_F(EndorserText, AnAbsurdOffsetIsSavedAsTheNearestPossibleOne) {
     Store({{"EA.text.offset.top.max", 2400}});
     auto text = Text();

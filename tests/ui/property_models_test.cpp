@@ -184,6 +184,33 @@ TEST_F(PropertyModels, TheAboutTextNamesFirmwareEndorserAndDriver) {
     }
 }
 
+TEST_F(PropertyModels, AFailedReloadChangesOnlyWhatItReached) {
+    Store({{"EA.Endorse.capable", 8},
+           {"EA.Annotate.sw.capable", 1},
+           {"EA.Endorse.enable", 1},
+           {"EA.Annotate.sw.enable", 3}});
+    m_ui.SetText("scanner_name", "fi-5900C");
+    auto basic = Loaded<EndorserBasicProperties>();
+    auto about = Loaded<ZyvScsiAboutInfo>();
+    ASSERT_EQ(basic.EndorseMode(), 2);
+    ASSERT_EQ(about.m_strScannerName, "fi-5900C");
+
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"EA.Annotate.sw.capable", 2, "fi-5900C"},
+        {"ZyvScsi.ZEF.Installed", 2, "fi-5900C"},
+        {"scanner_name", 2, ""},
+    };
+    for (const auto& [key, mode, name] : cases) {
+        SCOPED_TRACE(key);
+        rig::host::FailKey(key, -77);
+        std::ignore = basic.Load(m_bag);
+        std::ignore = about.Load(m_bag);
+        rig::host::ClearFailures();
+        EXPECT_EQ(basic.EndorseMode(), mode);
+        EXPECT_EQ(about.m_strScannerName, name);
+    }
+}
+
 TEST_F(PropertyModels, AfterAFailedLoadTheModelsBeforeItAreStillSaved) {
     bh8000AdvProperties all;
     rig::host::Fail({.status = -77, .key = "Zyvscsi.Multifeed.Length"});

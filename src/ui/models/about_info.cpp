@@ -44,6 +44,7 @@ int ZyvScsiAboutInfo::Load(host::Bag bag) {
     std::string scanner, board, driver;
     SettingReader reader(bag);
     const bool zefInstalled = reader.Number(key::kZefInstalled) != 0;
+    if (!reader.Failed()) m_strScannerName.clear();
     reader.ReadText(key::kScannerName, m_strScannerName);
     reader.ReadText(key::kScannerFirmwareVersionStr, scanner);
     const std::int32_t minDigits = reader.Number(key::kEaPageIndexMinDigits);

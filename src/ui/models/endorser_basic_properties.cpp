@@ -28,18 +28,21 @@ std::uint32_t BitsFromSides(int sides) {
 
 int EndorserBasicProperties::Load(host::Bag bag) {
     SettingReader reader(bag);
-    bool endorse = m_nEndorseMode != endorse_mode::kOff;
+    bool endorse = false;
     std::uint32_t annotate = 0;
     reader.Read({
         {key::kVirtualImprintersCapable, &m_nVirtualImprintersCapable},
         {key::kEaEndorseCapable, &m_nEndorserCapableSides},
         {key::kEaAnnotateSwCapable, &m_bAnnotationCapable},
-        {key::kEaEndorseEnable, &endorse},
+    });
+    m_bEndorserCapable = m_nEndorserCapableSides != 0;
+    reader.Read({{key::kEaEndorseEnable, &endorse}});
+    // A mode that was not read stays as it was.
+    if (!reader.Failed()) m_nEndorseMode = endorse ? endorse_mode::kEndorser : endorse_mode::kOff;
+    reader.Read({
         {key::kEndorserSelection, &m_nEndorserSelection},
         {key::kEaAnnotateSwEnable, &annotate},
     });
-    m_bEndorserCapable = m_nEndorserCapableSides != 0;
-    m_nEndorseMode = endorse ? endorse_mode::kEndorser : endorse_mode::kOff;
     if (reader.Failed()) return reader.Status();
 
     m_nAnnotationSides = annotation_sides::kNone;

@@ -58,18 +58,25 @@ void EndorserTextProperties::LoadRotation(SettingReader& reader) {
 
 void EndorserTextProperties::LoadCounter(SettingReader& reader) {
     using namespace counter_bit;
+    if (reader.Failed()) return;
+    m_bCounterCapable = m_bIncrementAllowed = m_bDecrementAllowed = false;
     const std::uint32_t capable = reader.Number(key::kEaPageIndexCapable);
     if (reader.Failed()) return;
     m_bCounterCapable = HasAll(capable, kCounter);
     m_bIncrementAllowed = HasAll(capable, kCounter | kUp);
     m_bDecrementAllowed = HasAll(capable, kCounter | kUp | kDown);
 
-    std::uint32_t enable = 0;
-    std::int32_t increment = 0;
     reader.Read({
         {key::kEaPageIndexStartValue, &m_nStartValue, 1},
         {key::kImprinterResetOnPatchCapable, &m_bResetOnPatchCapable},
         {key::kImprinterIncrOnPatchCapable, &m_bIncOnPatchCapable},
+    });
+    if (reader.Failed()) return;
+    // Until the steps have been read, the counter is off.
+    m_bCounterEnabled = false;
+    std::uint32_t enable = 0;
+    std::int32_t increment = 0;
+    reader.Read({
         {key::kEaPageIndexEnable, &enable},
         {key::kEaPageIndexIncValue, &increment, 1},
     });
