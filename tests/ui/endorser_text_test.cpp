@@ -94,7 +94,7 @@ TEST_F(EndorserText, AFailedReadLeavesThePositionAfterItAsItWas) {
     }
 }
 
-TEST_F(EndorserText, AFailedReloadTurnsTheCounterOffFromWhereItStopped) {
+TEST_F(EndorserText, AFailedReloadResetsTheCounterUpToWhereItStopped) {
     Store({{"EA.page.index.capable", 0x83}, {"EA.page.index.enable", 0x82}});
     auto text = Text();
     ASSERT_TRUE(text.CounterEnabled() && text.DecrementAllowed());
@@ -112,6 +112,13 @@ TEST_F(EndorserText, AFailedReloadTurnsTheCounterOffFromWhereItStopped) {
         EXPECT_EQ(text.DecrementAllowed(), decrement);
         EXPECT_EQ(text.CounterEnabled(), enabled);
     }
+
+    Store({{"EA.page.index.max.digits", 8}, {"EA.page.index.digit.count", 8}});
+    text = Text();
+    ASSERT_EQ(text.DigitIndex(), 1);
+    rig::host::FailKey("EA.format.string.max", -77);
+    EXPECT_EQ(text.Load(m_bag), -77);
+    EXPECT_EQ(text.DigitIndex(), 0);
 }
 
 TEST_F(EndorserText, AnAbsurdOffsetIsSavedAsTheNearestPossibleOne) {

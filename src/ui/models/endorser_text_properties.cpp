@@ -109,11 +109,12 @@ void EndorserTextProperties::LoadLimits(SettingReader& reader) {
     reader.Read({
         {key::kEaPageIndexMinDigits, &m_nMinDigits},
         {key::kEaPageIndexMaxDigits, &m_nMaxDigits},
-        {key::kEaFormatStringMax, &m_nFormatMax},
     });
-    reader.ReadMake(m_strMake);
     if (reader.Failed()) return;
     m_nDigitIndex = 0;
+    reader.Read({{key::kEaFormatStringMax, &m_nFormatMax}});
+    reader.ReadMake(m_strMake);
+    if (reader.Failed()) return;
     SetPrinterType(m_nMaxDigits, m_nMinDigits);
 
     reader.Read({
