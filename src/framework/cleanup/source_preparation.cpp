@@ -113,15 +113,17 @@ void SourceREXQMD::SetMultibitFlags(const OutputRequest& output) {
         output.multibit || (output.format == output_format::kColor && output.bitonalSwitching);
 }
 
+// Each flag starts again from off, so that a failed read does not leave the last page's choice in force.
 int SourceREXQMD::ReadHostEngine(host::Bag settings) {
+    QMDSpec& record = *m_lpQMDSpec;
     std::uint32_t umbra = 0;
+    const int umbraRead = ReadNumbers(settings, {{key::kUmbraScanning, umbra}});
+    record.bUmbraScanning = umbra;
+    if (umbraRead) return umbraRead;
     std::uint32_t rapida = 0;
-    if (const int result =
-            ReadNumbers(settings, {{key::kUmbraScanning, umbra}, {key::kZyvanRapidaPresent, rapida}}))
-        return result;
-    m_lpQMDSpec->bUmbraScanning = umbra;
-    m_lpQMDSpec->bRapidaPresent = rapida;
-    return status::kOk;
+    const int rapidaRead = ReadNumbers(settings, {{key::kZyvanRapidaPresent, rapida}});
+    record.bRapidaPresent = rapida;
+    return rapidaRead;
 }
 
 }  // namespace zyv

@@ -184,6 +184,21 @@ TEST_F(CleanupPage, RescanReplacesTheImageUsingThePagesOwnSettings) {
     EXPECT_EQ(m_driver.offered.size(), 13u);
 }
 
+TEST_F(CleanupPage, AFailedReadOfTheHostEngineEndsTheUmbraOfTheLastPage) {
+    m_host.ui.Set("umbra_scanning", 1);
+    m_host.ui.Set("Zyvan.Rapida.Present", 1);
+    ASSERT_EQ(Page(), 0);
+    rig::host::FailKey("umbra_scanning", -777);
+    EXPECT_EQ(Page(), -777);
+    rig::host::ClearFailures();
+    EXPECT_EQ(m_record.bUmbraScanning, 0u);
+    EXPECT_EQ(m_record.bRapidaPresent, 1u);
+
+    // The rescan of the page in hand is cleaned up with the full table again.
+    ASSERT_EQ(Rescan(), 0);
+    EXPECT_EQ(m_driver.offered.size(), 33u - 3);
+}
+
 TEST_F(CleanupPage, ReprocessingFetchesANeutralImageAndRestoresTheSettings) {
     ASSERT_EQ(Page(), 0);
     EXPECT_EQ(Write(72, 1), -33);
