@@ -155,12 +155,11 @@ int SourceREXQMD::HandOver(host::Bag page, host::AppendedBag* appended) {
 
 int SourceREXQMD::ReprocessPage() {
     QMDSpec& record = *m_lpQMDSpec;
-    if (record.bReprocessCapable) {
-        if (const int result = WaitForPrefetchThread()) return result;
-    }
+    // Whatever the outcome, the page in hand counts as delivered, so that its counter can be rewound.
     const SetOnExit delivered(record.bPageDelivered, 1);
     const SetOnExit finished(record.bReprocessMode, 0);
     if (!record.bReprocessCapable) return status::kNotSupported;
+    if (const int result = WaitForPrefetchThread()) return result;
 
     const SetOnExit restored(record.bRescan, record.bRescan);
     record.bReprocessMode = 1;

@@ -261,6 +261,9 @@ TEST_F(CleanupPage, ABusyPrefetchThreadStopsAllButANormalPage) {
     m_record.bReprocessCapable = 1;
     EXPECT_EQ(Page(), 0);
     EXPECT_EQ(Write(72, 1), -28);
+    m_record.bPageDelivered = 0;
+    EXPECT_EQ(Write(72, 1), -28);
+    EXPECT_EQ(m_record.bPageDelivered, 1u);  // as after any other failure
     EXPECT_EQ(Rescan(), -28);
     EXPECT_EQ(Prepare(), -28);
     m_host.ui.Set("MultiCore.Rex.Enable", 1);
