@@ -149,6 +149,33 @@ TEST_F(CleanupPersistence, SettingsSurviveAnIniFileAndTheConfigurationTree) {
     EXPECT_EQ(ConfigValue(kSavedSettings, "EA.format.string.Attribute.Value"), "\"\"");
 }
 
+TEST_F(CleanupPersistence, StoredNamesKeepTheUnevenSpellingsOfTheKeys) {
+    m_host.ui.Set("ZyvSCSI.Multifeed.Resolve.Action", 9);
+    m_host.ui.Set("Zyvscsi.Multifeed.LeftMost.Zone.Top", 5);
+    m_host.ui.Set("Zyvscsi.Multifeed.Leftmost.Zone.Enable", 1);
+    char tree[] = "";
+    ASSERT_EQ(m_driver.OnSaveSettings({0x1020, 57, 0, tree}), 0);
+
+    const auto stored = rig::host::ConfigValues(kSavedSettings);
+    EXPECT_EQ(stored.size(), 213u - 34);
+    for (const auto& [name, value] : {std::pair{"ZyvSCSI.Multifeed.Resolve.Action.Attribute.Value", "9"},
+                                      {"Zyvscsi.Multifeed.LeftMost.Zone.Top.Attribute.Value", "5"},
+                                      {"Zyvscsi.Multifeed.Leftmost.Zone.Enable.Attribute.Value", "1"},
+                                      {"ZyvScsi.Page.Too.Long.Attribute.Value", "0"},
+                                      {"DriverLevelRotate.Front.Angle.Attribute.Value", "8"},
+                                      {"Clip.Top.Attribute.Back_Side", "0"}}) {
+        EXPECT_EQ(stored.contains(name) ? stored.at(name) : "absent", value) << name;
+    }
+    EXPECT_FALSE(stored.contains("scan_zoom_percent.Attribute.Value"));
+
+    m_host.ui.Clear();
+    ASSERT_EQ(m_driver.OnLoadSettings({0x1020, 58, 0, tree}), 0);
+    EXPECT_EQ(m_host.ui.Dword("ZyvSCSI.Multifeed.Resolve.Action"), 9u);
+    EXPECT_EQ(m_host.ui.Dword("Zyvscsi.Multifeed.LeftMost.Zone.Top"), 5u);
+    EXPECT_FALSE(m_host.ui.Has("Zyvscsi.Multifeed.Resolve.Action"));
+    EXPECT_FALSE(m_host.ui.Has("Zyvscsi.Multifeed.Leftmost.Zone.Top"));
+}
+
 TEST_F(CleanupPersistence, LoadKeepsWhatWasNeverStoredAndMirrorsTheTogglePatch) {
     SetConfig(kSavedSettings, "JPEG.Enable.Attribute.Value", "-1");
     SetConfig(kSavedSettings, "JPEG.Quality.Rank.Attribute.Value", "high");
