@@ -52,12 +52,6 @@ bool IsDeskewed(const Board& board, CMD_ScanComplR& results) {
            (!driver.m_bNativeProcessing || driver.GetCompression() != compression::kNone);
 }
 
-// While sides are read ahead, the last error index tells of a later side.
-bool IsMultifeedSide(const Board& board) {
-    if (board.Record().bPrefetchActive) return ThePageRing().IsTakenPageMultifeed();
-    return error_index::ConditionOf(board.m_driver.GetLastErrorIndex()) == error_index::kMultifeed;
-}
-
 // A patch on a multifeed counts for nothing: the other sheet may be a page.
 bool FromTogglePatch(const Board& board, BagValue& value,
                      bool (CMD_ScanComplR::*getter)(std::uint32_t&, Side)) {
@@ -91,6 +85,12 @@ bool GetPrintedCounter(const Board& board, std::uint32_t& counter) {
 }
 
 }  // namespace
+
+// While sides are read ahead, the last error index tells of a later side.
+bool IsMultifeedSide(const Board& board) {
+    if (board.Record().bPrefetchActive) return ThePageRing().IsTakenPageMultifeed();
+    return error_index::ConditionOf(board.m_driver.GetLastErrorIndex()) == error_index::kMultifeed;
+}
 
 bool GetSkewAngleDetectedStatus(const Board& board, BagValue& value) {
     CMD_ScanComplR* results = board.ScanComplete();

@@ -62,6 +62,8 @@ bool GetOrientationConfidence(const Board& board, BagValue& value);
 bool GetImageID(const Board& board, BagValue& value);
 bool GetDeleteImage(const Board& board, BagValue& value);
 bool GetPatchCodeDetected(const Board& board, BagValue& value);
+// Whether the side just taken ended in a multifeed.
+bool IsMultifeedSide(const Board& board);
 // The mark of a prefetched side is answered once.
 bool GetTrapMultifeed(const Board& board, BagValue& value);
 bool GetEndorserText(const Board& board, BagValue& value);

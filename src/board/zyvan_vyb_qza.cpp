@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "board/page_finishing.h"
+#include "board/page_results.h"
 
 namespace zyv {
 namespace {
@@ -76,6 +77,7 @@ int ZyvanVybQZA<X, T>::PrepareScan(WindowData& window) {
 
     const bool rescan = this->IsScanTop() && this->GetRescanFlag();
     const int result = rescan ? DeliverAgain(window) : X::PrepareScan(window);
+    if (!rescan) m_bDeliveredMultifeed = page_result::IsMultifeedSide(m_board);
     if (result == status::kUnitAttention) m_board.ResetBoardCommands();
     if (result != status::kOk || (!rescan && m_lpQMDSpec->bStartInProgress)) return result;
 
@@ -110,7 +112,9 @@ int ZyvanVybQZA<X, T>::SendRescanWindow(WindowData& window) {
 // stopped it.
 template <class X, class T>
 int ZyvanVybQZA<X, T>::SelectRescanImage() {
-    const bool multifeed = error_index::ConditionOf(this->GetLastErrorIndex()) == error_index::kMultifeed;
+    // The settings offered before a page clear the last error, so the delivered side's mark counts too.
+    const bool multifeed = error_index::ConditionOf(this->GetLastErrorIndex()) == error_index::kMultifeed ||
+                           m_bDeliveredMultifeed;
     const bool backFollows = m_lpQMDSpec->bScanDuplex && !multifeed && m_board.m_dwCurrentSide == Side::Front;
     CMD_SetSettngX* settings = m_board.m_pcmdSetSetting.get();
     if (settings && settings->SetImageId(backFollows ? kImageBeforeLast : kLastImage, true))

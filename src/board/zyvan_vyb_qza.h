@@ -49,6 +49,8 @@ private:
 
     std::unique_ptr<CMD_BoardOptsX> m_pcmdBoardOptions;
     std::uint32_t m_dwBoardOptions = 0;
+    // Whether the side last delivered came with a multifeed; a rescan of it asks the board for that image.
+    bool m_bDeliveredMultifeed = false;
     Board m_board{*this};
     SettingDispatch m_dispatch{m_board};
     AttributeQueries AttributeQueryMap;

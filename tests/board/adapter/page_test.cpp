@@ -229,6 +229,8 @@ TEST_F(AdapterTest, ExtendedScannerTurnsEachSideItself) {
     EXPECT_EQ(m_host.back.Dword("ZyvScsi.HW.Rotation.Complete"), 0);
 }
 
+bool NamesAnImage(const sim::Exchange& command) { return BoardPacket(11)(command) && command.out[3] == 7; }
+
 class RescanTest : public BothFamiliesTest {
 protected:
     void SetUp() override {
@@ -237,10 +239,6 @@ protected:
         StartBatch({.duplex = true});
         ASSERT_EQ(NextSide(), 0);
         TheScanner().ClearLog();
-    }
-
-    static bool NamesAnImage(const sim::Exchange& command) {
-        return BoardPacket(11)(command) && command.out[3] == 7;
     }
 };
 INSTANTIATE_TEST_SUITE_P(Adapter, RescanTest, testing::Values(kFujitsuFamily, kExtendedFamily));
@@ -284,6 +282,22 @@ TEST_P(RescanTest, FailureLeavesTheDeliveredImageAlone) {
     EXPECT_THAT(TheScanner().Log(sim::Opcode(0x24)), IsEmpty());
 
     EXPECT_TRUE(PictureIn(m_host.Current()) == delivered);
+    EndBatch();
+}
+
+TEST_P(BothFamiliesTest, RescanOfAMultifeedFrontAsksForTheLastImage) {
+    sim::Scanner& scanner = OpenScanner(GetParam());
+    SetUser({{"JPEG.Enable", 0}});
+    scanner.Load(2);
+    scanner.SetResult({1, Front}, {.multifeed = true});
+    StartBatch({.duplex = true});
+    ASSERT_EQ(NextSide(), 0);
+    ASSERT_EQ(m_host.front.Dword("Trap.multifeed"), 1);
+    TheScanner().ClearLog();
+    ASSERT_EQ(Rescan(), 0);
+    // No back follows it on the board.
+    EXPECT_THAT(TakeSent(NamesAnImage), ElementsAre(HexOf("06A00B 07FFFF")));
+    EXPECT_EQ(sim::Identify(PictureIn(m_host.Current())), (sim::Identity{{1, Front}, 0}));
     EndBatch();
 }
 
