@@ -77,7 +77,7 @@ int ZyvanVybQZA<X, T>::PrepareScan(WindowData& window) {
 
     const bool rescan = this->IsScanTop() && this->GetRescanFlag();
     const int result = rescan ? DeliverAgain(window) : X::PrepareScan(window);
-    if (!rescan) m_bDeliveredMultifeed = page_result::IsMultifeedSide(m_board);
+    if (!rescan && result == status::kOk) m_bDeliveredMultifeed = page_result::IsMultifeedSide(m_board);
     if (result == status::kUnitAttention) m_board.ResetBoardCommands();
     if (result != status::kOk || (!rescan && m_lpQMDSpec->bStartInProgress)) return result;
 
