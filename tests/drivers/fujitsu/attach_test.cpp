@@ -160,6 +160,25 @@ TEST_F(FujitsuLock, AnotherProcessKeepsEveryListedMessageOffTheScanner) {
     ExpectSheets(ScanBatch(), 1, 3);
 }
 
+TEST_F(FujitsuLock, OnlyAFujitsuOfTheExtendedConfigurationGetsTheLock) {
+    ASSERT_EQ(Initialize(), 0);
+    struct Case {
+        const char* name;
+        bool extended;
+        bool locked;
+    };
+    for (const Case& row : {Case{"Fujitsu fi-5750C", true, true},
+                            {"FUJITSU E-fi-5750C", false, false},
+                            {"FUJITSUfi-5750C", true, false},
+                            {"", true, false}}) {
+        m_record.bExtendedModel = row.extended;
+        PlainFujitsu driver(&m_record);
+        const HostCall selected{message::kSourceCommand, 1027, 0, const_cast<char*>(row.name)};
+        EXPECT_EQ(driver.OnSourceSelected(selected), 0);
+        EXPECT_EQ(driver.HasLockList(), row.locked) << row.name;
+    }
+}
+
 TEST_F(FujitsuLock, OtherModelsScanWhoeverHoldsIt) {
     OpenScanner();
     const auto otherProcess = m_locks.TryLock(rig::InProcessLocks::kScannerLock);

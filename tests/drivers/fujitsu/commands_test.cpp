@@ -90,6 +90,19 @@ TEST_F(FujitsuCommands, GammaHoldsThreeTablesAtMost) {
     EXPECT_EQ(sim::Hex(std::span(block).first(18)), HexOf("00000000 0002 0002 0000 0001 0908 0001 0000"));
 }
 
+TEST_F(FujitsuCommands, JpegPresetsFollowTheRank) {
+    PlainFujitsu& driver = OpenScanner();
+    constexpr std::uint32_t kUntouched = 7;
+    for (const auto& [rank, quality, yuv] :
+         {std::tuple(0U, 65U, 64U), {1, 80, 64}, {2, 95, 64}, {3, kUntouched, kUntouched}, {4, 65, 64}}) {
+        std::uint32_t gotQuality = kUntouched;
+        std::uint32_t gotYuv = kUntouched;
+        EXPECT_TRUE(driver.GetJpegPreset(rank, gotQuality, gotYuv));
+        EXPECT_EQ(std::pair(gotQuality, gotYuv), std::pair(quality, yuv)) << rank;
+    }
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+}
+
 TEST_F(FujitsuCommands, MeasuredPaperSizeWinsOverTheWindow) {
     PlainFujitsu& driver = OpenScanner();
     TheScanner().Rewrite(sim::ReadOf(0x80), [](const sim::Exchange&, sim::Reply& reply) {
@@ -161,6 +174,9 @@ TEST_F(FujitsuModels, OnlyItsOwnDialogsCanBeChosen) {
     EXPECT_EQ(Field(0x800A), 1U);
     EXPECT_THAT(TakeCommands(), IsEmpty());
 
+    // The properties sheet shows what the scanner says now.
+    ASSERT_EQ(SetField(0x800A, 5), 0);
+    EXPECT_THAT(TakeCommands(), ElementsAre(Wire("12 01 D0 00 40 00"), Wire("12 01 F0 00 62 00")));
     TheScanner().Fail(sim::CdbStartsWith({0x12, 0x01, 0xF0}), sim::sense::kInvalidCdbField);
     EXPECT_EQ(SetField(0x800A, 5), -42);
 }

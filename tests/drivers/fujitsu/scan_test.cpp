@@ -55,6 +55,14 @@ protected:
 
 const std::string kUnload = Wire("31 00 00 00 00 00 00 00 00 00");
 const std::string kLoad = Wire("31 01 00 00 00 00 00 00 00 00");
+const std::string kResetPage = Wire("15 10 00 00 0C 00", "00000000 3A 06 C0 C0 00000000");
+const std::string kBatchPage = Wire("15 10 00 00 0C 00", "00000000 3A 06 C0 00 00000000");
+const std::string kBackgroundPage = Wire("15 10 00 00 0C 00", "00000000 37 06 B0 00 00000000");
+const std::string kReadFront = Wire("28 00 00 00 0000 010000 00");
+const std::string kReadBack = Wire("28 00 00 00 0080 010000 00");
+// The size is asked after the feeder state has moved on, so in duplex it names the other window.
+const std::string kSizeOfFront = Wire("28 00 80 00 0000 000010 00");
+const std::string kSizeOfBack = Wire("28 00 80 00 0080 000010 00");
 
 TEST_F(FujitsuScan, DuplexColourBatchFollowsTheTranscript) {
     Attach("FUJITSU fi-5650C").Load(2);
@@ -77,20 +85,56 @@ TEST_F(FujitsuScan, DuplexColourBatchFollowsTheTranscript) {
     const std::string gamma = "00000000 0100 0100 0000" + sim::Hex(ramp) + sim::Hex(ramp) + sim::Hex(ramp);
 
     const std::string scan = Wire("1B 00 00 00 02 00", "00 80");
-    const std::string readFront = Wire("28 00 00 00 0000 010000 00");
-    const std::string readBack = Wire("28 00 00 00 0080 010000 00");
-    // The size is asked after the feeder state has moved on, so it names the other window.
-    const std::string sizeAfterFront = Wire("28 00 80 00 0080 000010 00");
-    const std::string sizeAfterBack = Wire("28 00 80 00 0000 000010 00");
-    EXPECT_THAT(TakeCommands(),
-                testing::ElementsAreArray({Wire("15 10 00 00 0C 00", "00000000 3A 06 C0 C0 00000000"),
-                                           Wire("15 10 00 00 0C 00", "00000000 3A 06 C0 00 00000000"),
-                                           Wire("15 10 00 00 0C 00", "00000000 37 06 B0 00 00000000"),
-                                           Wire("24 00 00 00 00 00 000088 00", window),
-                                           Wire("2A 00 83 00 0000 00030A 00", gamma), kUnload, kLoad, scan,
-                                           readFront, sizeAfterFront, readBack, sizeAfterBack, kLoad, scan,
-                                           readFront, sizeAfterFront, readBack, sizeAfterBack, kLoad}));
+    EXPECT_THAT(
+        TakeCommands(),
+        testing::ElementsAreArray(
+            {kResetPage, kBatchPage, kBackgroundPage, Wire("24 00 00 00 00 00 000088 00", window),
+             Wire("2A 00 83 00 0000 00030A 00", gamma), kUnload, kLoad, scan, kReadFront, kSizeOfBack,
+             kReadBack, kSizeOfFront, kLoad, scan, kReadFront, kSizeOfBack, kReadBack, kSizeOfFront, kLoad}));
     EXPECT_THAT(TakePauses(), ElementsAre(2000, 1500));
+}
+
+// Letter at 200 dpi: 1704 by 2200 pixels, or 10224 by 13200 in 1/1200 inch.
+const std::string kLetterAt200 = "00C8 00C8 00000000 00000000 000027F0 00003390";
+const std::string kPaperAt200 = "C0 0000 C0 000027F0 00003390 0000";
+
+TEST_F(FujitsuScan, CleanupSourceBatchFollowsTheTranscript) {
+    OpenScanner<CleanupFujitsu>(sim::ModelNamed("FUJITSU fi-5650C"), 2);
+    const std::string image = "00 80 00 02 08 0000 00 0000 00 00 000000000000";
+    const std::string window =
+        "000000000000 0040" +  //
+        ("00 00" + kLetterAt200 + image + "0000000000000000 0000" + kPaperAt200) +
+        ("80 00" + kLetterAt200 + image + "0000000000000000 0000 C0 0000 00 00000000 00000000 0000");
+    const std::string scan = Wire("1B 00 00 00 02 00", "00 80");
+    Configure({.duplex = true});
+    BeginBatch();
+    ASSERT_EQ(Start(), 0);
+    // Grey needs no gamma, and the first side is read at the first page.
+    EXPECT_THAT(TakeCommands(), testing::ElementsAreArray({kResetPage, kBatchPage, kBackgroundPage,
+                                                           Wire("24 00 00 00 00 00 000088 00", window),
+                                                           kUnload, kLoad, scan}));
+    EXPECT_EQ(ScanRemainingSides(), -37);
+    ExpectSheets(EndBatch(), 1, 2);
+    EXPECT_THAT(TakeCommands(),
+                testing::ElementsAreArray({kReadFront, kSizeOfBack, kReadBack, kSizeOfFront, kLoad, scan,
+                                           kReadFront, kSizeOfBack, kReadBack, kSizeOfFront, kLoad}));
+    EXPECT_THAT(TakePauses(), ElementsAre(2000, 1500));
+}
+
+TEST_F(FujitsuScan, WithABoardTheStartFeedsEverySheetAndTheLastFailureUnloads) {
+    OpenScanner<FujitsuWithBoard<SourceQMD>>(sim::ModelNamed("FUJITSU fi-5650C"), 2);
+    // Bitonal lines are whole words: 1728 pixels, or 10368 in 1/1200 inch.
+    const std::string window = "000000000000 0040 00 00 00C8 00C8 00000000 00000000 00002880 00003390" +
+                               std::string("00 80 00 00 01 0000 00 0000 00 00 000000000000") +
+                               "00 00 00 00 00 00 00 A0 00 00 C0 0000 C0 00002880 00003390 0000";
+    const Batch batch = ScanBatch({.mode = ColorMode::Bitonal});
+    EXPECT_EQ(batch.status, -37);
+    ExpectSheets(batch, 1, 2);
+    EXPECT_THAT(TakeCommands(),
+                testing::ElementsAreArray({kResetPage, kBatchPage, kBackgroundPage,
+                                           Wire("24 00 00 00 00 00 000048 00", window), kUnload, kLoad,
+                                           Wire("1B 00 00 00 01 00", "00"), kReadFront, kSizeOfFront,
+                                           kReadFront, kSizeOfFront, kReadFront, kUnload}));
 }
 
 TEST_F(FujitsuScan, FullLetterPageArrivesWhole) {
