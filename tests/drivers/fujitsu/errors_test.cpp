@@ -56,6 +56,22 @@ TEST_F(FujitsuErrors, EverySenseGivesItsHostCode) {
     }
 }
 
+// The image-cleanup source keeps the paper conditions for its status field; a short read is none.
+TEST_F(FujitsuErrors, TheCleanupSourceKeepsOnlyWhatTheOperatorCanClear) {
+    CleanupFujitsu& driver = OpenScanner<CleanupFujitsu>();
+    constexpr int kCleared[] = {-37, -38, -122, -306};
+    for (const SenseCase& row : kSenseCases) {
+        SCOPED_TRACE(sim::Hex(sim::Bytes{row.key, row.asc, row.ascq}));
+        for (const bool shortRead : {false, true}) {
+            driver.ClearPendingError();
+            TheScanner().Fail(sim::AnyCommand(), {row.key, row.asc, row.ascq, shortRead});
+            EXPECT_FALSE(driver.ObjectPosition(true));
+            const bool kept = !shortRead && std::ranges::count(kCleared, row.hostCode);
+            EXPECT_EQ(driver.GetPendingError(), kept ? row.hostCode : 0);
+        }
+    }
+}
+
 TEST_F(FujitsuErrors, ShortReadReportsWhatCameAndKeepsTheFeed) {
     PlainFujitsu& driver = OpenScanner();
     struct Case {
