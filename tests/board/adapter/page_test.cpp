@@ -198,6 +198,43 @@ TEST_P(BothFamiliesTest, HostCropsToTheScanRangeWhereTheScannerDoesNot) {
     EndBatch();
 }
 
+// The scanner's range against its 96 pixels: a box that does not lie inside the side leaves it whole.
+struct CropRange {
+    int left;
+    int width;
+    bool inside;
+};
+
+TEST_P(BothFamiliesTest, CropToARangeThatDoesNotFitLeavesEachSideWholeAndOnce) {
+    sim::Scanner& scanner = OpenScanner(sim::ModelNamed(GetParam()).Without(sim::feature::kAutoCrop));
+    SetUser({{"auto_crop", 1}, {"auto_deskew", 1}, {"JPEG.Enable", 0}});
+    const int extra = IsExtended() ? 1 : 0;  // its range counts both ends
+    const CropRange kRanges[] = {
+        {0, 96 - extra, true}, {0, 96, extra == 0}, {0, 1, extra == 1}, {95 - extra, 1, extra == 1},
+        {90, 20, false},       {100, 10, false},    {96, 0, false},
+    };
+    int sheet = 0;
+    for (const CropRange& range : kRanges) {
+        SCOPED_TRACE(std::to_string(range.left) + "+" + std::to_string(range.width));
+        scanner.Load(1);
+        ++sheet;
+        for (const sim::Side side : {Front, Back})
+            scanner.SetResult({sheet, side}, {.left = range.left, .width = range.width});
+        const Batch batch = ScanBatch({.duplex = true});
+        ASSERT_EQ(batch.sides.size(), 2);
+        for (const sim::Side side : {Front, Back}) {
+            const ScannedSide& got = batch.sides[side == Front ? 0 : 1];
+            const sim::Picture whole = sim::ExpectedPicture({sheet, side}, scanner.Format());
+            const sim::Picture expected =
+                range.inside ? Columns(whole, range.left, range.width + extra) : whole;
+            EXPECT_TRUE(got.picture == expected);
+            const std::uint32_t image = got.page.Image();
+            EXPECT_EQ(rig::host::ImageProperty(image, 10), static_cast<std::uint32_t>(expected.width));
+            EXPECT_EQ(rig::host::ImageProperty(image, 11), static_cast<std::uint32_t>(expected.length));
+        }
+    }
+}
+
 TEST_F(AdapterTest, SideThatFillsTheExtendedScannersImageIsDeliveredWhole) {
     sim::Scanner& scanner = OpenScanner(kExtendedFamily);
     SetUser({{"auto_crop", 1}, {"auto_deskew", 1}});
