@@ -40,6 +40,15 @@ QMDSpec* ValidateModuleHandle(void* block) {
     return record->dwSignature == kRecordSignature ? record : nullptr;
 }
 
+// The bound source of a record that the host still uses, or null. A record that the host has copied
+// elsewhere is no longer the one that its source works on.
+BaseQMD* BoundSource(QMDSpec* record) {
+    if (!record || !record->lpBaseQmd) return nullptr;
+    return record->lpBaseQmd->m_lpQMDSpec == record ? record->lpBaseQmd : nullptr;
+}
+
+int Dispatch(void* block, const HostCall& call);
+
 int CallRegisterHostHandlers(BaseQMD* source) {
     return source ? source->RegisterHostHandlers() : status::kSourceNotFound;
 }
@@ -56,6 +65,11 @@ int ReportRecordSize(const HostCall& call) {
 int InitializeRecord(void* block, const HostCall& call) {
     if (!host::IsUsableRecord(block, sizeof(QMDSpec))) return status::kInvalidHandle;
     if (!call.param) return status::kParameterMissing;
+    // Initialised again without a terminate: the catalogue, the driver and what it holds of the scanner
+    // would stay behind.
+    if (!g_sourceCatalog.empty() && BoundSource(ValidateModuleHandle(block))) {
+        if (const int result = Dispatch(block, {message::kTerminate})) return result;
+    }
 
     std::memset(block, 0, sizeof(QMDSpec));
     QMDSpec& record = *static_cast<QMDSpec*>(block);
@@ -100,6 +114,7 @@ int SelectSource(void* block, const HostCall& call) {
     // Only a driver that has found its scanner bears a source name, so a name alone selects nothing.
     if (*requested != '\0' || record->bSourceBound) return status::kSourceNotFound;
     if (!host::Verify(record->lpBaseQmd != nullptr, kUnit, "pZyvSCSIExt")) return status::kInvalidHandle;
+    if (!BoundSource(record)) return status::kInvalidHandle;
 
     std::string detected;
     if (const int result = record->lpBaseQmd->Conclude(record->lpBaseQmd->DetectScanner(detected))) {
@@ -202,9 +217,10 @@ void ReleaseModule(QMDSpec& record) {
 
 int Dispatch(void* block, const HostCall& call) {
     QMDSpec* record = ValidateModuleHandle(block);
-    if (!record || !record->lpBaseQmd) return status::kInvalidHandle;
+    BaseQMD* const bound = BoundSource(record);
+    if (!bound) return status::kInvalidHandle;
 
-    BaseQMD& source = *record->lpBaseQmd;
+    BaseQMD& source = *bound;
     const int result = Guarded([&] { return RunHandlers(source, call); });
     if (result == status::kOk) {
         if (call.message == message::kTerminate) ReleaseModule(*record);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/abi.h"
+#include "platform/status.h"
 
 // Exported as _QMD_ProcessProc. The module also sends messages to itself through it.
 extern "C" int ZYV_STDCALL QMD_ProcessProc(void* record, std::uint32_t message, std::uint32_t subCode,
@@ -136,6 +137,12 @@ struct HostCall {
     // A field write carries its number in `param` itself.
     std::uint32_t Value() const {
         return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(param));
+    }
+    // A field read that the source answers itself addresses a 32-bit result: -24 without it, -27 when the
+    // host's block is smaller.
+    int CheckWordResult() const {
+        if (!param) return status::kInvalidArgument;
+        return paramSize < sizeof(std::uint32_t) ? status::kBufferTooSmall : status::kOk;
     }
 };
 

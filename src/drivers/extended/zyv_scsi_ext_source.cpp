@@ -41,7 +41,7 @@ bool ZyvSCSIExt<T>::ReadStatusPage(StatusPage& page) {
 template <class T>
 int ZyvSCSIExt<T>::OnGetField(const HostCall& call) {
     if (call.subCode != field::kScannerStatus) return BaseSCSI<T>::OnGetField(call);
-    if (!call.param) return status::kInvalidArgument;
+    if (const int result = call.CheckWordResult()) return result;
     if (const int result = this->WaitForPrefetchThread()) return result;
 
     const std::int32_t condition =

@@ -214,7 +214,7 @@ int Fujitsu<T>::UnlockDevice(std::uint32_t, std::uint32_t) {
 template <class T>
 int Fujitsu<T>::OnGetField(const HostCall& call) {
     if (call.subCode != field::kScannerStatus) return BaseSCSI<T>::OnGetField(call);
-    if (!call.param) return status::kInvalidArgument;
+    if (const int result = call.CheckWordResult()) return result;
 
     const std::int32_t condition = ReadHardwareStatus();
     std::memcpy(call.param, &condition, sizeof condition);

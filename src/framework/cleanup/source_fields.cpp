@@ -23,7 +23,7 @@ int ReadUserSetting(const QMDSpec& record, const char* key, host::Bag& settings,
 }
 
 int Answer(const HostCall& call, std::uint32_t value) {
-    if (!call.param) return status::kInvalidArgument;
+    if (const int result = call.CheckWordResult()) return result;
     std::memcpy(call.param, &value, sizeof value);
     return status::kOk;
 }
@@ -31,7 +31,7 @@ int Answer(const HostCall& call, std::uint32_t value) {
 // Answers the choices that a capability among the user's settings stands for.
 template <class Choices>
 int AnswerChoices(const QMDSpec& record, const HostCall& call, const char* capabilityKey, Choices choices) {
-    if (!call.param) return status::kInvalidArgument;
+    if (const int result = call.CheckWordResult()) return result;
     host::Bag settings;
     std::uint32_t capability = 0;
     if (const int result = ReadUserSetting(record, capabilityKey, settings, capability)) return result;
@@ -97,7 +97,7 @@ int SourceREXQMD::OnGetField(const HostCall& call) {
     const QMDSpec& record = *m_lpQMDSpec;
     switch (call.subCode) {
         case field::kScannerStatus: {
-            if (!call.param) return status::kInvalidArgument;
+            if (const int result = call.CheckWordResult()) return result;
             std::uint32_t known = 0;
             std::memcpy(&known, call.param, sizeof known);
             if (known == 0) ClearPendingError();
