@@ -143,6 +143,102 @@ TEST_P(SheetOfFamily, ASecondVisitChangesNothing) {
     }
 }
 
+// Every edit of every page, as the resources have them.
+const std::vector<int> kEdits = {51005, 51023, 51025, 51027, 51029, 51034, 51036, 51038,
+                                 51040, 51108, 51126, 52170, 51151, 50043, 50086, 50041,
+                                 50046, 40054, 40055, 52180, 52191, 52200, 52204, 52209};
+const std::vector<std::string> kBadTexts = {
+    "", "abc", "-5", "1e9", "12345678901234567890", std::string(300, '9'), "\xE9\xFC\xA0", "   "};
+
+// Not on the shown page, or not for the user to change.
+bool IsUsable(WindowDriver& user, int id) {
+    try {
+        return user.IsEnabled(id) && user.IsVisible(id);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The keys whose number has its top bit set: no range of the pages reaches there.
+std::vector<std::string> NegativeValues(const std::vector<rig::host::Entry>& entries) {
+    std::vector<std::string> keys;
+    for (const rig::host::Entry& entry : entries) {
+        if (entry.value.kind == rig::host::Value::Kind::Dword && entry.value.number >> 31)
+            keys.push_back(entry.key);
+    }
+    return keys;
+}
+
+TEST_P(SheetOfFamily, BadTypingInEveryEditIsRefusedOrClampedAndCancelStoresNothing) {
+    for (const int button : {kCancelButton, kOkButton}) {
+        Equip();
+        // Every edit that the user could type into.
+        Store({{"JPEG.Enable", 0x80},
+               {"JPEG.Quality.Rank", 3},
+               {"Zyvscsi.Page.Count.Enable", 1},
+               {"Zyvscsi.Multifeed.Action", 1},
+               {"Zyvscsi.Multifeed.Ultrasonic.Enable", 1},
+               {"Zyvscsi.Multifeed.Length.Enable", 1},
+               {"Zyvscsi.Multifeed.Left.Sensor.Enable", 1},
+               {"Zyvscsi.Multifeed.Center.Sensor.Enable", 1},
+               {"Zyvscsi.Multifeed.Right.Sensor.Enable", 1},
+               {"Zyvscsi.Length.Multifeed.Capable", 1},
+               {"Zyvscsi.DocSetup.RaggedEdgeIgnore.Capable", 1},
+               {"Zyvscsi.DocSetup.RaggedEdgeIgnore.Enable", 1},
+               {"Zyvscsi.Dark.Background.Crop.Value", 1},
+               {"Zyvscsi.ADF.Timeout.Capable", 1},
+               {"Zyvscsi.Sleep.Mode.Timeout.Maximum.Capable", 60}});
+        for (const char* side : {"Attribute.Front_Side", "Attribute.Back_Side"})
+            Store({{"Clip.Enable", 1}}, side);
+        const auto before = m_host.ui.Entries();
+        OpenSheet();
+        for (const std::string& caption : m_user.Pages()) {
+            m_user.SelectPage(caption);
+            for (const int id : kEdits) {
+                if (!IsUsable(m_user, id)) continue;
+                for (const std::string& text : kBadTexts) {
+                    m_user.Type(id, text);
+                    if (!m_user.IsMessageBox()) m_user.Press(Key::Tab);
+                    while (m_user.IsMessageBox()) m_user.Answer();
+                }
+            }
+        }
+        m_user.Click(button);
+        for (int round = 0; round < 3 && m_user.IsOpen() && m_user.IsMessageBox(); ++round) m_user.Answer();
+        if (m_user.IsOpen()) m_user.Click(kCancelButton);
+        const int status = m_user.Result();
+        if (button == kCancelButton) {
+            EXPECT_EQ(status, -52);
+            EXPECT_TRUE(m_host.ui.Entries() == before);
+        }
+        EXPECT_THAT(NegativeValues(m_host.ui.Entries()), testing::IsEmpty());
+    }
+}
+
+TEST_P(SheetOfFamily, AbsurdStoredValuesOpenEveryPageAndOkSaves) {
+    for (const std::uint32_t absurd : {0xFFFFFFFFu, 0x80000000u, 0x7FFFFFFFu}) {
+        Equip();
+        Store({{"Destination.Vertical_DPI", 0}, {"Clip.DPISetting", 0}, {"JPEG.Enable", 0x80}});
+        for (const char* key :
+             {"JPEG.Quality.Custom.Value", "JPEG.Quality.Rank", "Zyvscsi.Page.Count.Value",
+              "Zyvscsi.Document.Current.Length", "Zyvscsi.Multifeed.Units", "Zyvscsi.Multifeed.Leftzone.Top",
+              "Zyvscsi.Multifeed.Leftzone.Length", "Zyvscsi.Multifeed.Length",
+              "Zyvscsi.Multifeed.Left.Sensor.MinSize", "Zyvscsi.DocSetup.RaggedEdgeIgnore.Size",
+              "Zyvscsi.DocSetup.RaggedEdgeIgnore.Units", "Zyvscsi.ADF.Timeout", "Zyvscsi.ADF.Elevator.Height",
+              "Zyvscsi.Sleep.Mode.Timeout", "AdvancedProperties.Tab.ActivePage"}) {
+            m_host.ui.Set(key, absurd);
+        }
+        for (const char* side : {"Attribute.Front_Side", "Attribute.Back_Side"}) {
+            Store({{"Clip.Enable", 1}, {"Clip.Unit", absurd}, {"Clip.Top", absurd}, {"Clip.Width", absurd}},
+                  side);
+        }
+        // What the sheet does not show stays as it was stored.
+        VisitEveryPageAndSave();
+        // A resolution of 0 is in no list of resolutions.
+        EXPECT_THAT(TakeAssertions(), testing::Each(testing::HasSubstr("DPI"))) << absurd;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, SheetOfFamily, testing::ValuesIn(kFamilies));
 
 }  // namespace
