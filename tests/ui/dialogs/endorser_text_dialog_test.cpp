@@ -170,6 +170,16 @@ TEST_F(EndorserDialog, DisabledFieldsAreNotCheckedAndALongTextIsCutInTheSampleOn
     ExpectStored({{"EA.text.offset.top", 600}, {"EA.page.index.enable", 0x02}});
 }
 
+TEST_F(EndorserDialog, BadTypingStoresNothingOutOfRange) {
+    Store({{"EA.page.index.enable", 0x82}, {"EA.Annotate.sw.enable", 1}});
+    TypeBadly([this] { OpenDialog(); }, {kInches, kMm, kPixels}, {kPrefix, kTop, kLeft, kStart}, kCancel,
+              [this](const std::string& at) {
+                  EXPECT_LE(StoredText().value_or("").size(), 28u) << at;
+                  EXPECT_LE(Stored("EA.text.offset.top"), 12000u) << at;
+                  EXPECT_LE(Stored("EA.page.index.start.value"), 99999999u) << at;
+              });
+}
+
 // There is room for 20 characters of text.
 class CanonEndorserDialog : public EndorserDialog {
 protected:
@@ -281,6 +291,15 @@ TEST_F(CanonEndorserDialog, ThePrintPositionFollowsTheUnitAndIsStoredAsItsIndex)
     m_user.Click(kPixels);
     Accept(kOk);
     ExpectStored({{"EA.text.offset.left.print", 1}});
+}
+
+TEST_F(CanonEndorserDialog, BadTypingStoresNothingOutOfRange) {
+    Store({{"EA.page.index.enable", 0x82}});
+    TypeBadly([this] { OpenDialog(); }, {kInches, kMm, kPixels}, {kPrefix, kTop, kStart}, kCancel,
+              [this](const std::string& at) {
+                  EXPECT_LE(StoredText().value_or("").size(), 28u) << at;
+                  EXPECT_LE(Stored("EA.text.offset.top"), 12000u) << at;
+              });
 }
 
 }  // namespace

@@ -234,6 +234,21 @@ TEST_F(BbhTextControls, OffsetsAreHeldWithinTheirRange) {
         {{"EA.text.offset.top", 11988}, {"EA.text.offset.left", 30600}, {"EA.private.text.offset.units", 2}});
 }
 
+TEST_F(BbhTextControls, BadTypingStoresNothingOutOfRange) {
+    const auto open = [this] {
+        Store({{"EA.page.index.enable", 0x82}});
+        StoreText("Lot %#00");
+        OpenDialog();
+    };
+    TypeBadly(open, {51165, kMm, kPixels}, {kDefinition, kStart, kLeft, kTop}, kCancelButton,
+              [this](const std::string& at) {
+                  EXPECT_LE(StoredText().value_or("").size(), 40u) << at;
+                  EXPECT_LE(Stored("EA.text.offset.top"), 12000u) << at;
+                  EXPECT_LE(Stored("EA.text.offset.left"), 30600u) << at;
+                  EXPECT_LE(Stored("EA.page.index.start.value"), 999999999u) << at;
+              });
+}
+
 class KodakTextControls : public Imprinter {
 protected:
     static constexpr int kDefinition = 51240, kSample = 51229, kSampleRoom = 51231, kStatus = 51265;
@@ -313,6 +328,20 @@ TEST_F(KodakTextControls, AFullStringKeepsItsWholeCounterCodeAndAnUnlistedStepSt
     Accept(kOkButton);
     EXPECT_EQ(StoredText(), std::string(37, 'a') + "%C2");
     ExpectStored({{"EA.page.index.inc.value", 2}, {"EA.char.size", 2}});
+}
+
+TEST_F(KodakTextControls, BadTypingStoresNothingOutOfRange) {
+    const auto open = [this] {
+        Store({{"EA.page.index.enable", 0x82}});
+        StoreText("Lot ");
+        OpenDialog();
+    };
+    TypeBadly(open, {51244, 51245, 51246}, {kDefinition, kStart, 51241, 51243}, kCancelButton,
+              [this](const std::string& at) {
+                  EXPECT_LE(StoredText().value_or("").size(), 40u) << at;
+                  EXPECT_LE(Stored("EA.text.offset.top"), 12000u) << at;
+                  EXPECT_LE(Stored("EA.page.index.start.value"), 999999999u) << at;
+              });
 }
 
 }  // namespace

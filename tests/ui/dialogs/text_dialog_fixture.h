@@ -1,6 +1,8 @@
 // For tests of the endorser and imprinter pages and their dialogs. It is 7 March 2024, 14:05:09.
 #pragma once
 
+#include <functional>
+
 #include "support/win32/sheet_fixture.h"
 
 namespace zyv {
@@ -21,6 +23,7 @@ protected:
     void ExpectStored(Values values) {
         for (const auto& [key, value] : values) EXPECT_EQ(m_host.ui.Dword(key, m_attribute), value) << key;
     }
+    std::uint32_t Stored(const char* key) { return m_host.ui.Dword(key, m_attribute).value_or(0); }
     void StoreText(std::string_view text) { m_host.ui.SetText("EA.format.string", text, m_attribute); }
     std::optional<std::string> StoredText() { return m_host.ui.Text("EA.format.string", m_attribute); }
 
@@ -40,6 +43,34 @@ protected:
         m_user.Press(Key::F1);
         EXPECT_THAT(m_user.TakeHelpPages(),
                     testing::ElementsAre(testing::EndsWith(file), testing::EndsWith(file)));
+    }
+
+    // Types each bad text into each field, in each unit by turns, and presses Enter; a complaint is answered
+    // and the dialog cancelled. Then the sheet's OK is pressed, and `check` looks at the store.
+    void TypeBadly(const std::function<void()>& open, const Ids& units, const Ids& fields, int cancel,
+                   const std::function<void(const std::string& at)>& check) {
+        const std::string texts[] = {
+            "", "abc", "-5", "1e9", "12345678901234567890", std::string(300, '9'), "\xE9\xFC\xA0", "   "};
+        std::size_t turn = 0;
+        for (const int field : fields) {
+            for (const std::string& text : texts) {
+                open();
+                const std::string dialog = m_user.Title();
+                const int unit = units[turn++ % units.size()];
+                m_user.Click(unit);
+                m_user.Type(field, text);
+                m_user.Press(Key::Enter);
+                for (int round = 0; round < 4; ++round) {
+                    if (m_user.IsMessageBox()) {
+                        m_user.Answer();
+                    } else if (m_user.Title() == dialog) {
+                        m_user.Click(cancel);
+                    }
+                }
+                EXPECT_EQ(CloseSheet(), 0);
+                check(std::to_string(unit) + " " + std::to_string(field) + " " + text.substr(0, 20));
+            }
+        }
     }
 
 private:
