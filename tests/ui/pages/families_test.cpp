@@ -147,6 +147,8 @@ TEST_P(SheetOfFamily, ASecondVisitChangesNothing) {
 const std::vector<int> kEdits = {51005, 51023, 51025, 51027, 51029, 51034, 51036, 51038,
                                  51040, 51108, 51126, 52170, 51151, 50043, 50086, 50041,
                                  50046, 40054, 40055, 52180, 52191, 52200, 52204, 52209};
+const std::vector<int> kUnits = {51021, 51022, 51032, 51033, 51121, 51120, 50049,
+                                 51149, 51150, 52182, 52183, 51127, 51128};
 const std::vector<std::string> kBadTexts = {
     "", "abc", "-5", "1e9", "12345678901234567890", std::string(300, '9'), "\xE9\xFC\xA0", "   "};
 
@@ -194,11 +196,23 @@ TEST_P(SheetOfFamily, BadTypingInEveryEditIsRefusedOrClampedAndCancelStoresNothi
         OpenSheet();
         for (const std::string& caption : m_user.Pages()) {
             m_user.SelectPage(caption);
+            std::vector<int> units;
+            std::ranges::copy_if(kUnits, std::back_inserter(units),
+                                 [this](int id) { return IsUsable(m_user, id); });
+            std::size_t turn = 0;
             for (const int id : kEdits) {
                 if (!IsUsable(m_user, id)) continue;
                 for (const std::string& text : kBadTexts) {
                     m_user.Type(id, text);
-                    if (!m_user.IsMessageBox()) m_user.Press(Key::Tab);
+                    // Every other text is left by a change of unit.
+                    if (!m_user.IsMessageBox()) {
+                        if (!units.empty() && turn % 2 == 0) {
+                            m_user.Click(units[turn / 2 % units.size()]);
+                        } else {
+                            m_user.Press(Key::Tab);
+                        }
+                    }
+                    ++turn;
                     while (m_user.IsMessageBox()) m_user.Answer();
                 }
             }
@@ -212,6 +226,18 @@ TEST_P(SheetOfFamily, BadTypingInEveryEditIsRefusedOrClampedAndCancelStoresNothi
             EXPECT_TRUE(m_host.ui.Entries() == before);
         }
         EXPECT_THAT(NegativeValues(m_host.ui.Entries()), testing::IsEmpty());
+        const struct {
+            const char* key;
+            std::uint32_t minimum, maximum;
+        } ranges[] = {{"JPEG.Quality.Custom.Value", 1, 100},
+                      {"Zyvscsi.Page.Count.Value", 0, 65535},
+                      {"Zyvscsi.ADF.Elevator.Height", 0, 500},
+                      {"Zyvscsi.ADF.Timeout", 0, 1},
+                      {"Zyvscsi.Sleep.Mode.Timeout", 0, 60}};
+        for (const auto& [key, minimum, maximum] : ranges) {
+            const std::uint32_t value = m_host.ui.Dword(key).value_or(minimum);
+            EXPECT_THAT(value, testing::AllOf(testing::Ge(minimum), testing::Le(maximum))) << key;
+        }
     }
 }
 
