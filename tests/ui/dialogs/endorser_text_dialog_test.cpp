@@ -302,5 +302,13 @@ TEST_F(CanonEndorserDialog, BadTypingStoresNothingOutOfRange) {
               });
 }
 
+TEST_F(EndorserDialog, AbsurdStoredTextsAndLimitsOpenAndSaveWithinTheLimit) {
+    OpenOverAbsurdText([this] { OpenDialog(); }, kOk, kCancel);
+}
+
+TEST_F(CanonEndorserDialog, AbsurdStoredTextsAndLimitsOpenAndSaveWithinTheLimit) {
+    OpenOverAbsurdText([this] { OpenDialog(); }, kOk, kCancel);
+}
+
 }  // namespace
 }  // namespace zyv

@@ -344,5 +344,13 @@ TEST_F(KodakTextControls, BadTypingStoresNothingOutOfRange) {
               });
 }
 
+TEST_F(BbhTextControls, AbsurdStoredTextsAndLimitsOpenAndSaveWithinTheLimit) {
+    OpenOverAbsurdText([this] { OpenDialog(); }, kOkButton, kCancelButton);
+}
+
+TEST_F(KodakTextControls, AbsurdStoredTextsAndLimitsOpenAndSaveWithinTheLimit) {
+    OpenOverAbsurdText([this] { OpenDialog(); }, kOkButton, kCancelButton);
+}
+
 }  // namespace
 }  // namespace zyv

@@ -73,6 +73,33 @@ protected:
         }
     }
 
+    // Opens the dialog over absurd stored print strings and limits, and presses both OKs.
+    void OpenOverAbsurdText(const std::function<void()>& open, int ok, int cancel) {
+        std::string codes;
+        for (int i = 0; i < 50; ++i) codes += "%#90%C9%D3\\";
+        for (const std::uint32_t maximum : {0u, 1u, 5u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+            for (const std::string& text :
+                 {std::string(300, 'a'), codes, std::string(301, '%'), std::string(300, '\xE9')}) {
+                Store({{"EA.format.string.max", maximum}});
+                StoreText(text);
+                open();
+                const std::string dialog = m_user.Title();
+                for (int round = 0; round < 4; ++round) {
+                    if (m_user.IsMessageBox()) {
+                        m_user.Answer();
+                    } else if (m_user.Title() == dialog) {
+                        m_user.Click(round == 0 ? ok : cancel);
+                    }
+                }
+                EXPECT_EQ(CloseSheet(), 0);
+                const std::string at = std::to_string(maximum) + " " + text.substr(0, 12);
+                if (maximum - 1 < 0x7FFFFFFFu) {
+                    EXPECT_LE(StoredText().value_or("").size(), maximum) << at;
+                }
+            }
+        }
+    }
+
 private:
     const char* m_attribute;
 };
