@@ -2,6 +2,7 @@
 // and batch after batch on the same open. Whatever happens, each side arrives at most once, in order and
 // whole; a side that left the scanner and never arrived comes with an error; the rest come later.
 #include <functional>
+#include <thread>
 
 #include "drivers/extended/driver_test_fixture.h"
 
@@ -215,6 +216,80 @@ INSTANTIATE_TEST_SUITE_P(AtEachPoint, ReadAheadInterrupted,
                                                           Interruption::Dialog, Interruption::Terminate),
                                           testing::Values(0, 1, 2, 3, 5, 8, 13)),
                          ReaderAndInterruption);
+
+// A scanner slower than the host: one READ of the thread (a buffering scanner's, so that the host's
+// thread never makes it) stalls until every wait has run into its limit.
+// The host then either goes on or ends the batch, and the READ finally comes back.
+enum class AfterTimeOut { GoOn, EndTheBatch, Terminate };
+
+class ReadAheadStalled : public ExtendedDriverFixture,
+                         public testing::WithParamInterface<std::tuple<Reader, int, AfterTimeOut>> {};
+
+TEST_P(ReadAheadStalled, EveryWaitEndsAndNoSideIsLost) {
+    const auto& [reader, stalledRead, after] = GetParam();
+    m_host.ui.Set("CBinarize.Do_Adv_Clarity.Bool", reader.buffers == 0);
+    OpenScanner(sim::ModelNamed(reader.model).WithBuffers(reader.buffers), kSheets);
+    TheScanner().Hold(sim::FromNth(stalledRead, sim::ImageRead()));
+    std::thread stall([this] {
+        EXPECT_TRUE(TheScanner().WaitUntilHeld());
+        m_clock.ExpireWaits(true);
+    });
+    ASSERT_EQ(StartBatch({.duplex = true, .mode = sim::ColorMode::Bitonal}), 0);
+    int result = 0;
+    for (int side = 0; result == 0 && side < 2 * kSheets; ++side) result = NextSide();
+    stall.join();
+    EXPECT_EQ(result, -28);
+    const int first = static_cast<int>(m_batch.sides.size());
+    EXPECT_EQ(first, stalledRead - 1);
+
+    if (after == AfterTimeOut::Terminate) {
+        EXPECT_EQ(Terminate(), -28);  // the thread still reads: nothing it uses may go
+        m_clock.ExpireWaits(false);
+        TheScanner().Release();
+        return;  // the fixture terminates once more, now that the thread can stop
+    }
+    if (after == AfterTimeOut::EndTheBatch) {
+        EXPECT_EQ(m_session.EndBatch(), -28);
+    }
+    m_clock.ExpireWaits(false);
+    TheScanner().Release();
+    if (after == AfterTimeOut::GoOn) {
+        EXPECT_EQ(ScanRemainingSides(), -37);
+        ExpectSheets(EndBatch(), 1, kSheets);
+        return;
+    }
+    // The host was told that the batch failed. What the thread read after that is dropped with the ring at
+    // the next batch, but no side that is still in the scanner is lost, and none comes twice.
+    std::vector<sim::SideId> ids;
+    const Batch stalled = std::exchange(m_batch, {});
+    EXPECT_EQ(static_cast<int>(stalled.sides.size()), first);
+    AwaitParkedThread();
+    const int read = TheScanner().SidesDelivered();
+    TheScanner().Load(1);
+    const Batch next = ScanBatch({.duplex = true, .mode = sim::ColorMode::Bitonal});
+    ASSERT_FALSE(next.sides.empty());
+    const auto resumed = sim::Identify(next.sides.front().picture);
+    ASSERT_TRUE(resumed);
+    const int start = 2 * (resumed->id.sheet - 1) + (resumed->id.side == sim::Side::Back ? 1 : 0);
+    EXPECT_GE(start, first - 1) << "a side comes twice";
+    EXPECT_LE(start, read) << "sides are lost that never left the scanner";
+    for (int i = start; i < 2 * (kSheets + 1); ++i) {
+        ids.push_back({i / 2 + 1, i % 2 ? sim::Side::Back : sim::Side::Front});
+    }
+    ExpectSides(next, ids);
+}
+
+std::string ReaderAndStall(const testing::TestParamInfo<ReadAheadStalled::ParamType>& row) {
+    static constexpr const char* kNames[] = {"GoOn", "EndTheBatch", "Terminate"};
+    const auto& [reader, read, after] = row.param;
+    return std::string(reader.name) + "Read" + std::to_string(read) + kNames[int(after)];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlowScanner, ReadAheadStalled,
+    testing::Combine(testing::Values(kReaders[0], kReaders[1]), testing::Values(2, 3, 6, 9, 14),
+                     testing::Values(AfterTimeOut::GoOn, AfterTimeOut::EndTheBatch, AfterTimeOut::Terminate)),
+    ReaderAndStall);
 
 }  // namespace
 }  // namespace zyv
