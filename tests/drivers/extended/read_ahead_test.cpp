@@ -217,8 +217,8 @@ INSTANTIATE_TEST_SUITE_P(AtEachPoint, ReadAheadInterrupted,
                                           testing::Values(0, 1, 2, 3, 5, 8, 13)),
                          ReaderAndInterruption);
 
-// A scanner slower than the host: one READ of the thread (a buffering scanner's, so that the host's
-// thread never makes it) stalls until every wait has run into its limit.
+// A scanner slower than the host: one READ of the thread stalls until every wait has run into its limit.
+// The BBH 9 reads no side ahead, so that it has no such READ.
 // The host then either goes on or ends the batch, and the READ finally comes back.
 enum class AfterTimeOut { GoOn, EndTheBatch, Terminate };
 
@@ -229,7 +229,11 @@ TEST_P(ReadAheadStalled, EveryWaitEndsAndNoSideIsLost) {
     const auto& [reader, stalledRead, after] = GetParam();
     m_host.ui.Set("CBinarize.Do_Adv_Clarity.Bool", reader.buffers == 0);
     OpenScanner(sim::ModelNamed(reader.model).WithBuffers(reader.buffers), kSheets);
-    TheScanner().Hold(sim::FromNth(stalledRead, sim::ImageRead()));
+    // Only the thread's READs count: one that the host made itself would hold the host with it.
+    TheScanner().Hold(sim::FromNth(
+        stalledRead, [read = sim::ImageRead(), host = std::this_thread::get_id()](const sim::Exchange& sent) {
+            return std::this_thread::get_id() != host && read(sent);
+        }));
     std::thread stall([this] {
         EXPECT_TRUE(TheScanner().WaitUntilHeld());
         m_clock.ExpireWaits(true);
@@ -290,6 +294,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(kReaders[0], kReaders[1]), testing::Values(2, 3, 6, 9, 14),
                      testing::Values(AfterTimeOut::GoOn, AfterTimeOut::EndTheBatch, AfterTimeOut::Terminate)),
     ReaderAndStall);
+
+INSTANTIATE_TEST_SUITE_P(SlowScannerWithoutBuffers, ReadAheadStalled,
+                         testing::Combine(testing::Values(kReaders[3]), testing::Values(2, 3, 6, 9, 14),
+                                          testing::Values(AfterTimeOut::GoOn, AfterTimeOut::Terminate)),
+                         ReaderAndStall);
 
 }  // namespace
 }  // namespace zyv
