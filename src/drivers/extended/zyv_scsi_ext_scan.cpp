@@ -48,8 +48,12 @@ int ZyvSCSIExt<T>::PrepareScan(WindowData& window) {
     // A start hands no image over: a side that it fetched would be lost.
     if (record.bStartInProgress) record.bResumeScan = 0;
     if (furtherPage || this->GetFeederState() == FeederState::DuplexBack || record.bResumeScan) {
-        if (record.bStartInProgress && ThePageRing().Peek() != PageRing::Next::Nothing) {
-            record.bStartSeen = 0;  // the read-ahead is in the middle of a sheet, so its feed goes on
+        // The read-ahead is in the middle of a sheet, so its feed goes on; an empty ring is no exception,
+        // since the thread reads the back only once the host asks for a side.
+        const bool midSheet = ThePageRing().Peek() != PageRing::Next::Nothing ||
+                              (record.bPrefetchActive && this->GetFeederState() == FeederState::DuplexBack);
+        if (record.bStartInProgress && midSheet) {
+            record.bStartSeen = 0;
             return status::kOk;
         }
         ContinueFeed();

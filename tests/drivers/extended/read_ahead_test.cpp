@@ -291,14 +291,9 @@ std::string ReaderAndStall(const testing::TestParamInfo<ReadAheadStalled::ParamT
 
 INSTANTIATE_TEST_SUITE_P(
     SlowScanner, ReadAheadStalled,
-    testing::Combine(testing::Values(kReaders[0], kReaders[1]), testing::Values(2, 3, 6, 9, 14),
+    testing::Combine(testing::Values(kReaders[0], kReaders[1], kReaders[3]), testing::Values(2, 3, 6, 9, 14),
                      testing::Values(AfterTimeOut::GoOn, AfterTimeOut::EndTheBatch, AfterTimeOut::Terminate)),
     ReaderAndStall);
-
-INSTANTIATE_TEST_SUITE_P(SlowScannerWithoutBuffers, ReadAheadStalled,
-                         testing::Combine(testing::Values(kReaders[3]), testing::Values(2, 3, 6, 9, 14),
-                                          testing::Values(AfterTimeOut::GoOn, AfterTimeOut::Terminate)),
-                         ReaderAndStall);
 
 }  // namespace
 }  // namespace zyv
