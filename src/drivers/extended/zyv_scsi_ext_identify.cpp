@@ -12,6 +12,9 @@ namespace zyv {
 namespace {
 
 constexpr std::uint8_t kPageD4 = 0xD4;
+// In inches: the widest page, when the scanner names none, and the longest that the feeder takes.
+constexpr float kDefaultMaxWidth = 11.69F;
+constexpr float kFeederMaxLength = 17.0F;
 constexpr std::uint8_t kPageF1 = 0xF1;
 
 constexpr std::string_view kVendors[] = {"B+H ", "BBH ", kFujitsuVendor, "Canon ", "Kodak "};
@@ -50,12 +53,13 @@ ZyvSCSIExt<T>::ZyvSCSIExt(QMDSpec* record) : Fujitsu<T>(record) {
 
 template <class T>
 float ZyvSCSIExt<T>::GetMaxWidth(bool) {
-    return m_lpQMDSpec->fMaxPaperWidth != 0 ? m_lpQMDSpec->fMaxPaperWidth : 11.69F;
+    return m_lpQMDSpec->fMaxPaperWidth != 0 ? m_lpQMDSpec->fMaxPaperWidth : kDefaultMaxWidth;
 }
 
 template <class T>
 float ZyvSCSIExt<T>::GetMaxLength(bool feeder) {
-    return feeder ? 17.0F : static_cast<float>(m_lpQMDSpec->dwMaxPaperLength / double{kUnitsPerInch});
+    return feeder ? kFeederMaxLength
+                  : static_cast<float>(m_lpQMDSpec->dwMaxPaperLength / double{kUnitsPerInch});
 }
 
 template <class T>

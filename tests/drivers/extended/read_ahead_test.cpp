@@ -64,7 +64,16 @@ const Faults kFaults[] = {
 
 enum class Pace { Fast, Slow };
 
-class ReadAhead : public ExtendedDriverFixture,
+// A scanner that reads ahead: through its own buffers, or else through the clarity pass.
+class ReadAheadFixture : public ExtendedDriverFixture {
+protected:
+    void OpenReader(const Reader& reader) {
+        m_host.ui.Set("CBinarize.Do_Adv_Clarity.Bool", reader.buffers == 0);
+        OpenScanner(sim::ModelNamed(reader.model).WithBuffers(reader.buffers), kSheets);
+    }
+};
+
+class ReadAhead : public ReadAheadFixture,
                   public testing::WithParamInterface<std::tuple<Reader, bool, Pace, Faults>> {
 protected:
     const Reader& TheRoad() const { return std::get<Reader>(GetParam()); }
@@ -99,9 +108,7 @@ protected:
 int Position(sim::SideId id) { return 2 * id.sheet + (id.side == sim::Side::Back ? 1 : 0); }
 
 TEST_P(ReadAhead, EverySideComesOnceInOrderOrWithAnError) {
-    const sim::Model model = sim::ModelNamed(TheRoad().model).WithBuffers(TheRoad().buffers);
-    m_host.ui.Set("CBinarize.Do_Adv_Clarity.Bool", TheRoad().buffers == 0);
-    OpenScanner(model, kSheets);
+    OpenReader(TheRoad());
     std::get<Faults>(GetParam()).inject(TheScanner());
 
     std::vector<sim::SideId> arrived;
@@ -170,13 +177,12 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReadAhead,
 // What the host does while the thread reads ahead, after a number of sides.
 enum class Interruption { Stop, ScannerStatus, Dialog, Terminate };
 
-class ReadAheadInterrupted : public ExtendedDriverFixture,
+class ReadAheadInterrupted : public ReadAheadFixture,
                              public testing::WithParamInterface<std::tuple<Reader, Interruption, int>> {};
 
 TEST_P(ReadAheadInterrupted, LosesNoSideAndEndsOnTime) {
     const auto& [road, interruption, sidesBefore] = GetParam();
-    m_host.ui.Set("CBinarize.Do_Adv_Clarity.Bool", road.buffers == 0);
-    OpenScanner(sim::ModelNamed(road.model).WithBuffers(road.buffers), kSheets);
+    OpenReader(road);
     ASSERT_EQ(StartBatch({.duplex = true, .mode = sim::ColorMode::Bitonal}), 0);
     for (int side = 0; side < sidesBefore; ++side) ASSERT_EQ(NextSide(), 0);
 
@@ -222,13 +228,12 @@ INSTANTIATE_TEST_SUITE_P(AtEachPoint, ReadAheadInterrupted,
 // The host then either goes on or ends the batch, and the READ finally comes back.
 enum class AfterTimeOut { GoOn, EndTheBatch, Terminate };
 
-class ReadAheadStalled : public ExtendedDriverFixture,
+class ReadAheadStalled : public ReadAheadFixture,
                          public testing::WithParamInterface<std::tuple<Reader, int, AfterTimeOut>> {};
 
 TEST_P(ReadAheadStalled, EveryWaitEndsAndNoSideIsLost) {
     const auto& [reader, stalledRead, after] = GetParam();
-    m_host.ui.Set("CBinarize.Do_Adv_Clarity.Bool", reader.buffers == 0);
-    OpenScanner(sim::ModelNamed(reader.model).WithBuffers(reader.buffers), kSheets);
+    OpenReader(reader);
     // Only the thread's READs count: one that the host made itself would hold the host with it.
     TheScanner().Hold(sim::FromNth(
         stalledRead, [read = sim::ImageRead(), host = std::this_thread::get_id()](const sim::Exchange& sent) {
